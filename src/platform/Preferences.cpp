@@ -1,0 +1,25 @@
+#include "platform/Preferences.h"
+
+Preferences::Preferences(const QString& file) : _settings(file, QSettings::IniFormat) {}
+
+bool Preferences::HasKey(const QString& key) const { return _settings.contains(key); }
+
+int Preferences::GetInt(const QString& key, int absent) const { return _settings.value(key, absent).toInt(); }
+
+QString Preferences::GetString(const QString& key) const { return _settings.value(key).toString(); }
+
+void Preferences::Set(const QString& key, const QVariant& value) {
+  _settings.setValue(key, value);
+  _settings.sync();
+}
+
+int Preferences::Increment(const QString& key) {
+  const int count = GetInt(key) + 1;
+  Set(key, count);
+  return count;
+}
+
+void Preferences::DeleteAll() {
+  _settings.clear();
+  _settings.sync();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Device.h"
+
+struct FakeDevice final : Device {
+  QLocale::Language SystemLanguage() const override { return Language; }
+  void OpenUrl(const QUrl& url) override { OpenedUrls.append(url.toString()); }
+  void SetVideoMode(bool on) override { VideoMode = on; }
+  void Quit() override { HasQuit = true; }
+
+  QLocale::Language Language = QLocale::Serbian;
+  QStringList OpenedUrls;
+  bool VideoMode = false;
+  bool HasQuit = false;
+};

@@ -1,0 +1,23 @@
+#include "support/LogCapture.h"
+
+#include <iostream>
+
+#include "support/Testing.h"
+
+LogCapture::LogCapture()
+    : _previous(qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& line) {
+        if (type == QtFatalMsg) std::cerr << line << '\n';
+        LogCapture& log = Instance();
+        const std::scoped_lock lock(log._mutex);
+        log._lines.append(line);
+      })) {}
+
+LogCapture::~LogCapture() {
+  qInstallMessageHandler(_previous);
+  if (testing::Test::HasFailure()) std::cerr << _lines.join('\n') << '\n';
+}
+
+QStringList LogCapture::Lines() const {
+  const std::scoped_lock lock(_mutex);
+  return _lines;
+}
