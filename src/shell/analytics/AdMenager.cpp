@@ -1,0 +1,13 @@
+#include "shell/analytics/AdMenager.h"
+
+#include "shell/analytics/AdColonyInterstitial.h"
+#include "shell/analytics/AdMobInterstitial.h"
+
+AdMenager::AdMenager(const Config& config, AdMobNetwork& adMob, AdColonyNetwork& adColony,
+                     const std::function<void(bool)>& setIdleTimerDisabled) {
+  _services.push_back(std::make_unique<AdMobInterstitial>(config, adMob, setIdleTimerDisabled));
+  _services.push_back(std::make_unique<AdColonyInterstitial>(config, adColony, setIdleTimerDisabled));
+  for (const auto& service : _services) service->Init();
+}
+
+IAdService* AdMenager::GetService() const { return _active ? _services[*_active].get() : nullptr; }
