@@ -1,0 +1,7 @@
+let origin;
+
+module.exports = {
+  setOrigin: (value) => (origin = value),
+  url: (path) => origin + path,
+  mediaUrl: (name) => `${origin}/media/${name}`,
+};
