@@ -33,6 +33,14 @@ function(_tovrik_check_includes folder reachable)
   endforeach()
 endfunction()
 
+# AUTOMOC overlooks a header that is added to a folder already built, unless its stamp is removed.
+function(_tovrik_rescan_on_change target sources)
+  if(NOT sources STREQUAL "${TOVRIK_SOURCES_${target}}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    set(TOVRIK_SOURCES_${target} "${sources}" CACHE INTERNAL "")
+  endif()
+endfunction()
+
 # tovrik_folder([MODULE <qml uri>] [USES <folder>...] [LINKS <library>...])
 # A folder can only use folders declared before it and only include what it uses, so includes point one way.
 function(tovrik_folder)
@@ -44,6 +52,7 @@ function(tovrik_folder)
 
   add_library(${target} STATIC ${sources})
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  _tovrik_rescan_on_change(${target} "${sources}")
   target_link_libraries(${target} PUBLIC tovrik_base PRIVATE ${ARG_LINKS})
   tovrik_precompile(${target} tovrik_precompiled)
 
