@@ -7,11 +7,13 @@ const ROOM = /^(common|auctions|trivia-quiz:\d+|super-challenge:\d+|team-chat:.+
 const KEPT_MESSAGES = 10_000;
 
 const messages = [];
+let pongs = 0;
 let refusing = false;
 
 io.use((socket, next) => next(refusing ? new Error('Refused.') : undefined));
 
 io.on('connection', (socket) => {
+  socket.conn.on('heartbeat', () => pongs++);
   socket.onAny((event, request) => {
     if (messages.push(`${event} ${request?.room}`) > KEPT_MESSAGES) messages.shift();
   });
@@ -55,5 +57,6 @@ control('rooms', 'lists the rooms that have a client', () =>
 );
 
 control('socketMessages', 'lists what clients have emitted', () => messages);
+control('pongs', 'counts the pings that clients have answered', () => pongs);
 
 module.exports = { attach: (server) => io.attach(server), emit };
