@@ -9,6 +9,14 @@
 // One QAudioSink and our own mixer: unlike QMediaPlayer, that loads no media framework.
 class QtAudioOutput::Speaker final : public QObject {
  public:
+  ~Speaker() override {
+    if (!_sink) return;
+    // A sink that is destroyed while it runs feeds its closed stream once more, and PulseAudio aborts the process.
+    _sink->stop();
+    // At exit Qt 6.4 drops its connection to PulseAudio unlocked, which can crash if the server is still answering.
+    QThread::msleep(50);
+  }
+
   void Open() {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;

@@ -1,7 +1,6 @@
 #include "shell/text/RichText.h"
 
 #include <QStringList>
-#include <QUrl>
 #include <algorithm>
 #include <array>
 
@@ -15,7 +14,7 @@ using Opener = QString (*)(const QString& value);
 QString OpenLink(const QString& url) {
   if (url.isEmpty()) return {};
   // Qt ends an attribute at either kind of quote and decodes no entity within it.
-  return "<a href=\"" + QUrl::toPercentEncoding(url, ":/?#[]@!$&()*+,;=%") + "\">";
+  return "<a href=\"" + QString(url).replace('"', "%22").replace('\'', "%27").remove(QChar::Null) + "\">";
 }
 
 QString OpenColor(const QString& value) {

@@ -1,0 +1,70 @@
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/desktop/AudioMixer.h"
+#include "platform/desktop/QtAudioOutput.h"
+#include "support/LogCapture.h"
+#include "support/Testing.h"
+
+namespace {
+
+using Repeat = AudioOutput::Repeat;
+using testing::ElementsAre;
+
+struct AudioOutputTest : testing::Test {
+  QUrl Clip(const QString& name, const QList<qint16>& samples) {
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    QDataStream stream(&file);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    // A chunk of odd length, with its padding, comes before the samples.
+    file.write("RIFF....WAVEnote");
+    stream << quint32{1} << quint16{0};
+    file.write("data");
+    stream << static_cast<quint32>(2 * samples.size());
+    for (const qint16 sample : samples) stream << sample;
+    return QUrl::fromLocalFile(file.fileName());
+  }
+
+  std::vector<qint16> Hear(int count) {
+    std::vector<qint16> samples(count);
+    EXPECT_EQ(mixer.read(reinterpret_cast<char*>(samples.data()), 2 * count), 2 * count);
+    return samples;
+  }
+
+  QTemporaryDir folder;
+  AudioMixer mixer;
+};
+
+TEST_F(AudioOutputTest, MixesLoopsRestartsAndNeverWrapsAround) {
+  const QUrl music = Clip("music", {100, 200, 300});
+  const QUrl effect = Clip("effect", {32767, 1});
+  mixer.Play(music, 0.5, Repeat::Loop);
+  mixer.Play(effect, 1, Repeat::Once);
+  EXPECT_THAT(Hear(1), ElementsAre(32767));
+  mixer.Play(effect, 1, Repeat::Once);
+  EXPECT_THAT(Hear(4), ElementsAre(32767, 151, 50, 100));
+
+  mixer.SetVolume(music, 0);
+  EXPECT_THAT(Hear(1), ElementsAre(0));
+  mixer.SetVolume(music, 1);
+  EXPECT_THAT(Hear(1), ElementsAre(100));
+
+  mixer.Stop(music);
+  mixer.Play(Clip("empty", {}), 1, Repeat::Loop);
+  mixer.Play(QUrl("qrc:/missing.wav"), 1, Repeat::Loop);
+  EXPECT_THAT(Hear(2), ElementsAre(0, 0));
+}
+
+TEST_F(AudioOutputTest, WithoutADeviceItCarriesOnQuietly) {
+  qputenv("PULSE_SERVER", "unix:" + folder.filePath("nobody").toUtf8());
+  const LogCapture log;
+  {
+    QtAudioOutput output;
+    for (int play = 0; play < 50; ++play) output.Play(Clip("effect", {1}), 1, Repeat::Once);
+  }
+  // Qt itself says once that it found no sound server.
+  EXPECT_LE(log.Lines().size(), 1);
+}
+
+}  // namespace
