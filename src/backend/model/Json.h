@@ -82,8 +82,12 @@ struct RecordReader {
   template <int kLine, class T>
   void Member(const char* name, T& member) const {
     MembersUpTo<kLine - 1>();
+    if (Unread == 0) return;
+    const QJsonValue json = Object.value(QLatin1String(name));
+    if (json.isUndefined()) return;
+    --Unread;
     try {
-      if (const QJsonValue json = Object.value(QLatin1String(name)); !json.isUndefined()) Read(json, member);
+      Read(json, member);
     } catch (const ConversionException& failure) {
       throw ConversionException(name + std::string(": ") + failure.what());
     }
@@ -91,6 +95,8 @@ struct RecordReader {
 
   QJsonObject Object;
   Record& Target;
+  // A user in a long list has three members of seventeen; this spares the other look-ups.
+  mutable qsizetype Unread = Object.size();
 };
 
 }  // namespace Json

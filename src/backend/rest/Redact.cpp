@@ -61,7 +61,7 @@ QString Text(QString text) {
   // Each pattern matches just the part to mask: \K drops what came before it.
   static const QRegularExpression secrets[] = {
       Pattern(R"(\b(?:Bearer|Basic) \K\S+)"),
-      Pattern(QString(R"re(\b(?:%1|team-chat)"?\s*[:=]\s*(?:"\K[^"]+|\K[^\s&,;"]+))re").arg(kSecretNames)),
+      Pattern(QString(R"re(\b(?:%1|token \w+|team-chat)"?\s*[:=]\s*(?:"\K[^"]+|\K[^\s&,;"]+))re").arg(kSecretNames)),
       // An e-mail address, and a run of characters too long to be a word.
       Pattern(R"((?<![\w.+-])[\w.+-]++@[\w.-]+|[\w-]{40,})"),
       // A code, a phone or account number, or a coordinate, but not a date or the id in a path or a room's name.

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMap>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
+
+// Shows a test the very bytes that a client sent, and lets it answer with any.
+class RawHttpServer {
+ public:
+  struct Request {
+    void Reply(const QByteArray& body, int status = 200, const QByteArray& headers = {}) const {
+      Socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\n" + headers +
+                    "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    }
+
+    // The verb and the target, such as "GET /news".
+    QByteArray Line;
+    // By lower-case name.
+    QMap<QByteArray, QByteArray> Headers;
+    QByteArray Body;
+    QPointer<QTcpSocket> Socket;
+  };
+
+  explicit RawHttpServer(std::unique_ptr<QTcpServer> server = std::make_unique<QTcpServer>())
+      : _server(std::move(server)) {
+    _server->listen(QHostAddress::LocalHost);
+    QObject::connect(_server.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+      QTcpSocket* socket = _server->nextPendingConnection();
+      ++Connections;
+      QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Read(*socket); });
+    });
+  }
+
+  QString Url(const QString& origin = "http://127.0.0.1") const {
+    return origin + ':' + QString::number(_server->serverPort());
+  }
+
+  std::function<void(const Request&)> OnRequest;
+  std::vector<Request> Received;
+  int Connections = 0;
+
+ private:
+  void Read(QTcpSocket& socket) {
+    const QByteArray bytes = socket.peek(socket.bytesAvailable());
+    const qsizetype headSize = bytes.indexOf("\r\n\r\n");
+    if (headSize < 0) return;
+    QByteArrayList lines = bytes.first(headSize).split('\n');
+    Request request{.Line = lines.takeFirst().replace(" HTTP/1.1\r", ""), .Socket = &socket};
+    for (const QByteArray& line : lines) {
+      const qsizetype colon = line.indexOf(':');
+      request.Headers[line.first(colon).toLower()] = line.sliced(colon + 1).trimmed();
+    }
+    request.Body = bytes.sliced(headSize + 4);
+    if (request.Body.size() < request.Headers.value("content-length").toInt()) return;
+    socket.skip(bytes.size());
+    Received.push_back(request);
+    if (OnRequest) OnRequest(request);
+  }
+
+  std::unique_ptr<QTcpServer> _server;
+};
