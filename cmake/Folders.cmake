@@ -5,10 +5,13 @@ add_library(tovrik_base INTERFACE)
 target_include_directories(tovrik_base INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(tovrik_base INTERFACE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml)
 
+set(TOVRIK_PRECOMPILED <QAbstractListModel> <QColor> <QDateTime> <QDebug> <QImage> <QJsonArray> <QJsonDocument>
+  <QJsonObject> <QObject> <QPointer> <QProperty> <QSettings> <QUrl> <QVariant> <QtQml/qqml.h> <QtQml/qqmlprivate.h>
+  <algorithm> <chrono> <deque> <functional> <map> <memory> <optional> <vector>)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(tovrik_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(tovrik_precompiled PRIVATE tovrik_base)
-target_precompile_headers(tovrik_precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+target_precompile_headers(tovrik_precompiled PRIVATE ${TOVRIK_PRECOMPILED})
 
 function(tovrik_precompile target from)
   if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
@@ -94,10 +97,18 @@ function(_tovrik_qml_module target uri)
   string(REPLACE "." "/" path ${uri})
   qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml NO_PLUGIN NO_LINT
     OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${path} QML_FILES ${views} DEPENDENCIES QtQuick ${ARGN})
-  # Nothing calls the registration by name, so the linker has to be told to keep it.
-  string(REPLACE "." "_" registration qml_register_types_${uri})
-  string(LENGTH ${registration} length)
-  target_link_options(${target} INTERFACE LINKER:-u,_Z${length}${registration}v)
+endfunction()
+
+# Gives a folder's library RegisterQmlTypes(), which registers the C++ types of every module it reaches. Qt would do so
+# only through plugins, which a single program has no use for.
+function(tovrik_register_qml_types target)
+  set(calls)
+  foreach(uri ${TOVRIK_MODULES_${target}})
+    string(REPLACE "." "_" name qml_register_types_${uri})
+    string(APPEND calls "  extern void ${name}();\n  ${name}();\n")
+  endforeach()
+  file(CONFIGURE OUTPUT RegisterQmlTypes.cpp CONTENT "void RegisterQmlTypes() {\n${calls}}\n")
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/RegisterQmlTypes.cpp)
 endfunction()
 
 # tovrik_tests(<folder under tests/> LABEL <label> USES <target>... [WINDOW])

@@ -6,10 +6,10 @@
 
 LogCapture::LogCapture()
     : _previous(qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& line) {
-        if (type == QtFatalMsg) std::cerr << line << '\n';
         LogCapture& log = Instance();
         const std::scoped_lock lock(log._mutex);
         log._lines.append(line);
+        if (type == QtFatalMsg) std::cerr << log._lines.join('\n') << '\n';
       })) {}
 
 LogCapture::~LogCapture() {

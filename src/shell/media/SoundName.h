@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace Sounds {
+namespace SoundKeys {
 Q_NAMESPACE
 
 // Each but None has a clip of its name in assets/sounds. BG_ marks the music.
@@ -34,6 +34,6 @@ enum class SOUND_NAME {
 };
 Q_ENUM_NS(SOUND_NAME)
 
-}  // namespace Sounds
+}  // namespace SoundKeys
 
-using Sounds::SOUND_NAME;
+using SoundKeys::SOUND_NAME;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStandardPaths>
+
+#include "platform/Config.h"
+#include "platform/Preferences.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/KeychainCredentialStore.h"
+#include "platform/desktop/LogAnalytics.h"
+#include "platform/desktop/QtAudioOutput.h"
+#include "platform/desktop/QtHttpClient.h"
+#include "platform/desktop/SocketIoClient.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/desktop/UnavailableAdNetworks.h"
+
+struct DesktopPlatform {
+  explicit DesktopPlatform(const Config& config) : Settings(config) {}
+
+  const Config& Settings;
+  SystemClock Time;
+  DesktopDevice Desktop;
+  Preferences Choices{QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tovrik/tovrik.ini"};
+  KeychainCredentialStore Credentials{Settings};
+  QtHttpClient Http;
+  SocketIoClient Socket;
+  QtAudioOutput Audio;
+  LogAnalyticsService Analytics;
+  LogAppEventsService AppEvents;
+  UnavailableAdMobNetwork AdMob;
+  UnavailableAdColonyNetwork AdColony;
+};

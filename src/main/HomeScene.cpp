@@ -1,0 +1,16 @@
+#include "main/HubScreens.h"
+#include "main/Scenes.h"
+
+namespace {
+
+class HomeScene final : public Scene {
+ public:
+  HomeScene() { _hub.Home.Start(); }
+
+ private:
+  HubScreens _hub;
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> MakeHomeScene(const Platform&) { return std::make_unique<HomeScene>(); }

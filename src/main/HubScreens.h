@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/device/RateApp.h"
+#include "shell/home/GamePage.h"
+#include "shell/home/Home.h"
+#include "shell/home/HomePage.h"
+
+// The hub and its own pages, to which every feature connects its screens.
+struct HubScreens {
+  HubScreens() {
+    Home.AddPage("VIDEO", Video);
+    Home.AddPage("QUIZ", Games);
+  }
+
+  Scripts::Homes::Home Home;
+  Scripts::Homes::HomePage Video;
+  Scripts::Homes::GamePage Games;
+  RateApp Rating{App::Instance().Config};
+};

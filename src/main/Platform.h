@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/AdNetworks.h"
+#include "platform/Analytics.h"
+#include "platform/AudioOutput.h"
+#include "platform/HttpClient.h"
+#include "platform/SocketClient.h"
+
+// The facilities that are handed to their one user. The clock, the device, the preferences and the credential store
+// serve everyone and are looked up.
+struct Platform {
+  // From anything that has implementations under the same names.
+  static Platform Of(auto& parts) {
+    return {
+        .Http = parts.Http,
+        .Socket = parts.Socket,
+        .Audio = parts.Audio,
+        .Analytics = parts.Analytics,
+        .AppEvents = parts.AppEvents,
+        .AdMob = parts.AdMob,
+        .AdColony = parts.AdColony,
+    };
+  }
+
+  HttpClient& Http;
+  SocketClient& Socket;
+  AudioOutput& Audio;
+  AnalyticsService& Analytics;
+  AppEventsService& AppEvents;
+  AdMobNetwork& AdMob;
+  AdColonyNetwork& AdColony;
+};

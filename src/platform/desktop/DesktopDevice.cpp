@@ -1,0 +1,26 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+
+void DesktopDevice::Watch(QWindow& window) {
+  window.installEventFilter(this);
+  connect(&window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+    const bool paused = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+    if (std::exchange(_paused, paused) != paused) emit OnApplicationPause(paused);
+  });
+}
+
+QLocale::Language DesktopDevice::SystemLanguage() const { return QLocale::system().language(); }
+
+void DesktopDevice::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+void DesktopDevice::Quit() { QCoreApplication::quit(); }
+
+bool DesktopDevice::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::KeyRelease) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) emit OnBackKey();
+  return false;
+}

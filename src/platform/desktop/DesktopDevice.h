@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWindow>
+
+#include "platform/Device.h"
+
+// Escape is the back key, and the background is a minimised or hidden window, never just an unfocused one.
+class DesktopDevice final : public Device {
+ public:
+  void Watch(QWindow& window);
+
+  QLocale::Language SystemLanguage() const override;
+  void OpenUrl(const QUrl& url) override;
+  // A desktop window can always be made wide, which stands for landscape.
+  void SetVideoMode(bool) override {}
+  void Quit() override;
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  bool _paused = false;
+};

@@ -1,0 +1,18 @@
+#include "shell/device/WebView.h"
+
+namespace {
+
+QString WithAppMarker(const QString& url) {
+  const QString address = url.section('#', 0, 0);
+  if (address.contains("app=true")) return url;
+  return address + (address.contains('?') ? '&' : '?') + "app=true" + url.mid(address.size());
+}
+
+}  // namespace
+
+void WebView::Open(const QString& url) {
+  const QString marked = WithAppMarker(url);
+  qInfo().noquote() << "WebView Open" << marked;
+  Url = QUrl(marked);
+  Show();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/ui/Screen.h"
+#include "shell/ui/ViewServices.h"
+
+// A page shown inside the app. The browser engine is loaded when the first one opens.
+class WebView : public Screen, public IWebView, public Service<WebView> {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(WebPage)
+  QML_UNCREATABLE("Owned by C++")
+  VIEW_STATE(QUrl, Url)
+
+ public:
+  using Service<WebView>::Instance;
+  using Service<WebView>::Find;
+
+  WebView() : Screen("Device/WebPageView", Look::Page, Layer::Web) {}
+
+  void Open(const QString& url) override;
+};

@@ -1,0 +1,6 @@
+import QtQuick
+
+Label {
+    color: Theme.quiet
+    font.pixelSize: Theme.captionSize
+}

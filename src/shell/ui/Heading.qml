@@ -1,0 +1,6 @@
+import QtQuick
+
+Label {
+    font.pixelSize: Theme.headingSize
+    font.weight: Font.ExtraBold
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+PrimaryButton {
+    color: Theme.raised
+    textColor: Theme.text
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+Heading {
+    font.pixelSize: Theme.titleSize
+}

@@ -1,0 +1,82 @@
+#include "support/window/Journey.h"
+
+struct StartUpJourney : Journey {
+  void ExpectRestartBy(const std::function<void()>& cause) {
+    const int starts = Server.Count("GET /apps/config");
+    cause();
+    Await("a restart", [&] { return Server.Count("GET /apps/config") > starts; });
+  }
+};
+
+TEST_F(StartUpJourney, AMandatoryUpdateGoesNoFurther) {
+  Server.PatchConfig({{"update", "mandatory"}});
+  Launch("medena_mila");
+  Tap("Popup_app_update/OneButton");
+  Screenshot("start-update-mandatory");
+  EXPECT_EQ(OpenedUrls(), QStringList{Server.Url() + "/get-app"});
+  EXPECT_EQ(Server.Count("GET /users/me"), 0);
+}
+
+TEST_F(StartUpJourney, AnOptionalUpdateThenTheTermsInTheWebViewThenTheHub) {
+  Server.PatchConfig({{"update", "optional"}});
+  Server.PatchUser("medena_mila", {{"termsAccepted", false}});
+  Launch("medena_mila");
+  See("Popup_app_update");
+  Screenshot("start-update-optional");
+  Tap("BottomButton");
+
+  See("TermsPrivacyPopup");
+  Screenshot("start-terms");
+  Tap("TermsLink");
+  SeeText("WebView", "Tovrik portal", 90s);
+  Screenshot("web-view");
+  EXPECT_EQ(Server.Value("GET /pages/terms", "app"), "true");
+  Press(Qt::Key_Escape);
+
+  Tap("TermsPrivacyPopup/Confirm");
+  See("Home");
+  EXPECT_TRUE(Server.User("medena_mila")["termsAccepted"].toBool());
+}
+
+TEST_F(StartUpJourney, TheServerIsUnreachableAndThenBack) {
+  Server.Drop("GET /apps/config");
+  Launch("medena_mila");
+  See("ConnectionErrorPopup");
+  Screenshot("start-offline");
+  Server.ClearFaults();
+  Tap("Reload");
+  See("Home");
+}
+
+TEST_F(StartUpJourney, EachWayOfRestartingEndsOnAWorkingScreen) {
+  Server.Fail("GET /apps/config", 500);
+  Launch("medena_mila");
+  See("Popup_api_error");
+  Screenshot("start-error");
+  ExpectRestartBy([&] { Tap("OneButton"); });
+
+  See("Popup_api_error");
+  Server.ClearFaults();
+  ExpectRestartBy([&] { SendToBackground(10ms); });
+  See("Home");
+
+  ExpectRestartBy([&] { SendToBackground(4200ms); });
+  See("Home");
+
+  Server.Fail("GET /trivia-quizzes/available", 503, 1);
+  Server.Fail("GET /super-challenges/available", 404);
+  Tap("Nav_QUIZ");
+  See("Popup_api_error");
+  Screenshot("start-maintenance");
+  ExpectRestartBy([&] { Tap("OneButton"); });
+  See("HomePage");
+
+  Server.Fail("GET /trivia-quizzes/available", 404);
+  Tap("Nav_QUIZ");
+  Server.RevokeTokens();
+  Tap("Nav_VIDEO");
+  See("Popup_connection_error");
+  Screenshot("start-signed-out");
+  ExpectRestartBy([&] { Tap("OneButton"); });
+  SeeNo("Home");
+}

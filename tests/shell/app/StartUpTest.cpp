@@ -1,0 +1,83 @@
+#include "backend/signin/UserDataManager.h"
+#include "shell/app/App.h"
+#include "shell/app/SceneLoader.h"
+#include "shell/device/RateApp.h"
+#include "shell/device/WebView.h"
+#include "support/app/AppTest.h"
+
+struct StartUp : AppTest {
+  static QString Scene() { return SceneLoader::Instance().ActiveSceneName(); }
+};
+
+TEST_F(StartUp, TheStoredTokenAndTheUsersStateChooseTheScene) {
+  for (const auto& [state, scene] : {std::pair{"NORMAL", "Home"}, {"UNREGISTERED", "Auth"}, {"BANNED", "Home"}}) {
+    PatchMe(QByteArray(R"({"state": ")") + state + "\"}");
+    Launch();
+    EXPECT_EQ(Scene(), scene) << state;
+  }
+  Credentials.Remove("Token");
+  Http.Sent.clear();
+  Launch();
+  EXPECT_EQ(Scene(), "Auth");
+  EXPECT_EQ(Http.Count("GET /users/me"), 0);
+}
+
+TEST_F(StartUp, AFailedUserIsRetriedAndMaintenanceRestarts) {
+  Http.Hold("GET /users/me");
+  Launch();
+  Reply("GET /users/me", "", 500);
+  ASSERT_EQ(OpenPopup(), "connection_error");
+  Popup::Instance().OneButton_OnClick();
+  Reply("GET /users/me", "", 503);
+  ASSERT_EQ(OpenPopup(), "api_error");
+  EXPECT_EQ(Http.Count("GET /apps/config"), 1);
+  Popup::Instance().OneButton_OnClick();
+  Time.Advance();
+  EXPECT_EQ(Http.Count("GET /apps/config"), 2);
+}
+
+TEST_F(StartUp, ARestartClearsTheUserAndIsNotOvertaken) {
+  LaunchToHub();
+  Http.Hold("GET /apps/config");
+  App::Restart();
+  SceneLoader::Instance().LoadScene("Auth");
+  Time.Advance();
+  EXPECT_EQ(Scene(), "App");
+  EXPECT_FALSE(UserDataManager::Instance().Me());
+}
+
+struct DeviceServices : AppTest {};
+
+TEST_F(DeviceServices, TheWebViewMarksTheQueryBeforeAnyFragment) {
+  Launch();
+  const std::pair<const char*, const char*> cases[] = {{"https://p/a", "https://p/a?app=true"},
+                                                       {"https://p/a?x=1", "https://p/a?x=1&app=true"},
+                                                       {"https://p/a?app=true", "https://p/a?app=true"},
+                                                       {"https://p/a#b?c", "https://p/a?app=true#b?c"},
+                                                       {"https://p/#app=true", "https://p/?app=true#app=true"}};
+  for (const auto& [url, opened] : cases) {
+    WebView::Instance().Open(url);
+    EXPECT_EQ(WebView::Instance().Url.value().toString(), opened);
+  }
+}
+
+TEST_F(DeviceServices, TheRatingPromptKeepsItsDistance) {
+  LaunchToHub();
+  RateApp& rating = RateApp::Instance();
+  const auto shows = [&](RateApp::Type type, Duration after) {
+    Time.Advance(after);
+    rating.Open(type);
+    return rating.IsOpen.value();
+  };
+  for (int declined = 0; declined < 5; ++declined) {
+    ASSERT_TRUE(shows(RateApp::Type::Diamonds, 1s));
+    rating.NotNow_OnClick();
+    ASSERT_FALSE(shows(RateApp::Type::Cheques, 3min));
+  }
+  EXPECT_FALSE(shows(RateApp::Type::Diamonds, 1s));
+  EXPECT_TRUE(shows(RateApp::Type::Cheques, 1s));
+  rating.Rate_OnClick();
+  EXPECT_THAT(Phone.OpenedUrls, testing::ElementsAre(Settings.AndroidRatingURI.replace("{0}", "rs.tovrik.app")));
+  EXPECT_FALSE(shows(RateApp::Type::Cheques, 4min));
+  EXPECT_TRUE(shows(RateApp::Type::Notification, 0s));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QQuickItem>
+
+// Every item drawn at or under the root, parents first.
+QList<QQuickItem*> ShownItems(QQuickItem& root);
+
+// The shown items of the screen on top that a path names: object names from the outside in, joined by "/". A name may
+// end in "*".
+QList<QQuickItem*> FindItems(QQuickItem& root, const QString& path);
+
+// All the text that an item draws.
+QString TextOfItem(QQuickItem& item);
+
+// What a player would stumble over on the screen on top: a control too small or without a name, or a text cut off.
+QStringList Flaws(QQuickItem& root);

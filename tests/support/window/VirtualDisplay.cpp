@@ -1,0 +1,35 @@
+#include "support/window/VirtualDisplay.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <array>
+#include <csignal>
+
+VirtualDisplay::VirtualDisplay() {
+  std::array<int, 2> channel{};
+  if (pipe(channel.data()) != 0) qFatal("No pipe for the display");
+  const QByteArray writeEnd = QByteArray::number(channel[1]);
+  if (fork() == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    for (const int output : {STDOUT_FILENO, STDERR_FILENO}) dup2(open("/dev/null", O_WRONLY), output);
+    execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.constData(), "-screen", "0", "1024x1024x24", "-nolisten", "tcp",
+           "-noreset", nullptr);
+    _exit(EXIT_FAILURE);
+  }
+  close(channel[1]);
+
+  QByteArray name = ":";
+  for (char digit = 0; read(channel[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+  close(channel[0]);
+  if (name == ":") qFatal("Xvfb did not start");
+
+  qputenv("DISPLAY", name);
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  // Software rendering would otherwise start a thread per core in each of the tests that run side by side.
+  qputenv("LP_NUM_THREADS", "1");
+  // The browser engine refuses its sandbox to root.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
