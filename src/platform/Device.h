@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "platform/Service.h"
+#include "platform/Subscription.h"
 
 // The device as the operating system presents it to an app.
 class Device : public QObject, public Service<Device> {
@@ -18,8 +19,21 @@ class Device : public QObject, public Service<Device> {
   virtual void SetVideoMode(bool on) = 0;
   virtual void Quit() = 0;
 
+  // The screen does not sleep while any of these is held.
+  Subscription KeepAwake() {
+    if (++_wakers == 1) SetNeverSleep(true);
+    return Subscription([this] {
+      if (--_wakers == 0) SetNeverSleep(false);
+    });
+  }
+
  signals:
   // True when the app goes to the background, false when it returns. A notice may repeat.
   void OnApplicationPause(bool paused);
   void OnBackKey();
+
+ private:
+  virtual void SetNeverSleep(bool on) = 0;
+
+  int _wakers = 0;
 };

@@ -16,6 +16,8 @@ class DesktopDevice final : public Device {
   void Quit() override;
 
  private:
+  // A desktop's display follows its own power settings.
+  void SetNeverSleep(bool) override {}
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   bool _paused = false;
