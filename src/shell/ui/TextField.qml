@@ -8,12 +8,15 @@ T.TextField {
 
     required property string caption
     property bool invalid: false
+    // Puts a star after the caption.
+    property bool mandatory: false
+    readonly property bool hasMark: invalid && width > 2 * Theme.touch
     readonly property bool captionRaised: activeFocus || text !== ""
 
     implicitWidth: 200
     implicitHeight: 56
     leftPadding: Theme.margin
-    rightPadding: invalid ? Theme.touch : Theme.margin
+    rightPadding: hasMark ? Theme.touch : Theme.margin
     topPadding: Theme.margin
     verticalAlignment: TextInput.AlignVCenter
     color: Theme.text
@@ -40,12 +43,19 @@ T.TextField {
             text: root.caption
             color: root.invalid ? Theme.wrong : Theme.quiet
             font.pixelSize: root.captionRaised ? Theme.captionSize : Theme.bodySize
+
+            Caption {
+                x: (parent as Caption).contentWidth + Theme.tight
+                visible: root.mandatory
+                text: "*"
+                color: Theme.wrong
+            }
         }
         Icon {
             anchors.right: parent.right
             width: Theme.touch
             height: parent.height
-            visible: root.invalid
+            visible: root.hasMark
             text: Icons.warning
             size: Theme.bodySize
             color: Theme.wrong
