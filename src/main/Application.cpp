@@ -4,6 +4,7 @@
 #include "shell/home/Home.h"
 
 Application::Application(const Config& config, const Platform& platform) : _config(config), _platform(platform) {
+  if (!config.IsProduction()) _logViewer.emplace();
   connect(&_connectionError, &ConnectionErrorPopup::RestartRequested, this, App::Restart);
   connect(&Device::Instance(), &Device::OnBackKey, this, &Application::OnBackKey);
   ChangeScene("App");

@@ -8,12 +8,14 @@
 #include "shell/analytics/AdMenager.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/app/App.h"
+#include "shell/app/LogViewer.h"
 #include "shell/app/ReloadSceneOnPause.h"
 #include "shell/app/SceneLoader.h"
 #include "shell/app/Shell.h"
 #include "shell/device/WebView.h"
 #include "shell/media/HttpImage.h"
 #include "shell/media/SoundManager.h"
+#include "shell/notifications/NotificationPopup.h"
 #include "shell/ui/ConnectionErrorPopup.h"
 #include "shell/ui/LoaderPopup.h"
 #include "shell/ui/Popup.h"
@@ -39,11 +41,13 @@ class Application : public QObject {
   AnalyticsManager _analytics{_platform.Analytics, _platform.AppEvents};
 
   ScreenStack _screens;
+  std::optional<LogViewer> _logViewer;
   Popup _popup;
   LoaderPopup _loader;
   ConnectionErrorPopup _connectionError;
   WebView _webView;
   SceneLoader _sceneLoader{[this](const QString& name) { ChangeScene(name); }};
+  Scripts::Notifications::NotificationPopup _notifications{_platform.Push};
   ReloadSceneOnPause _reloadOnPause;
 
   Shell _shell;

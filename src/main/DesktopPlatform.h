@@ -6,6 +6,7 @@
 #include "platform/Preferences.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/KeychainCredentialStore.h"
+#include "platform/desktop/LocalPushClient.h"
 #include "platform/desktop/LogAnalytics.h"
 #include "platform/desktop/QtAudioOutput.h"
 #include "platform/desktop/QtHttpClient.h"
@@ -23,6 +24,7 @@ struct DesktopPlatform {
   KeychainCredentialStore Credentials{Settings};
   QtHttpClient Http;
   SocketIoClient Socket;
+  LocalPushClient Push{Settings, Http};
   QtAudioOutput Audio;
   LogAnalyticsService Analytics;
   LogAppEventsService AppEvents;

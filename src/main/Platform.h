@@ -4,6 +4,7 @@
 #include "platform/Analytics.h"
 #include "platform/AudioOutput.h"
 #include "platform/HttpClient.h"
+#include "platform/PushClient.h"
 #include "platform/SocketClient.h"
 
 // The facilities that are handed to their one user. The clock, the device, the preferences and the credential store
@@ -14,6 +15,7 @@ struct Platform {
     return {
         .Http = parts.Http,
         .Socket = parts.Socket,
+        .Push = parts.Push,
         .Audio = parts.Audio,
         .Analytics = parts.Analytics,
         .AppEvents = parts.AppEvents,
@@ -24,6 +26,7 @@ struct Platform {
 
   HttpClient& Http;
   SocketClient& Socket;
+  PushClient& Push;
   AudioOutput& Audio;
   AnalyticsService& Analytics;
   AppEventsService& AppEvents;

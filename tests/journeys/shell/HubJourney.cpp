@@ -48,3 +48,12 @@ TEST_F(HubJourney, CountsDownWhenThePlaysAndTheBudgetAreSpent) {
   EXPECT_EQ(CountOf("PlayVideo"), 0);
   Screenshot("hub-spent");
 }
+
+TEST_F(HubJourney, TheLogIsOneKeyAway) {
+  LaunchToHub();
+  Press(Qt::Key_F12);
+  SeeText("LogViewer", "HTTP");
+  Screenshot("log-viewer");
+  Tap("Back");
+  See("Home");
+}

@@ -9,6 +9,7 @@
 #include "support/FakeCredentialStore.h"
 #include "support/FakeDevice.h"
 #include "support/FakeHttpClient.h"
+#include "support/FakePushClient.h"
 #include "support/FakeSocketClient.h"
 #include "support/LogCapture.h"
 #include "support/TempPreferences.h"
@@ -27,6 +28,7 @@ class AppTest : public testing::Test {
   FakeCredentialStore Credentials;
   FakeHttpClient Http;
   FakeSocketClient Socket;
+  FakePushClient Push;
   FakeAudioOutput Audio;
   FakeAnalyticsService Analytics;
   FakeAppEventsService AppEvents;
