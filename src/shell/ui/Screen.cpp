@@ -3,7 +3,8 @@
 #include "shell/ui/ScreenStack.h"
 
 Screen::Screen(const QString& view, Look look, Layer layer)
-    : _view("qrc:/qml/Tovrik/" + view + ".qml"), _look(look), _layer(layer) {}
+    // A scene is there from its first frame.
+    : IsPrepared(layer == Layer::Scene), _view("qrc:/qml/Tovrik/" + view + ".qml"), _look(look), _layer(layer) {}
 
 Screen::~Screen() {
   if (auto* stack = ScreenStack::Find()) stack->Remove(*this);

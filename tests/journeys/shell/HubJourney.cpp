@@ -52,7 +52,7 @@ TEST_F(HubJourney, CountsDownWhenThePlaysAndTheBudgetAreSpent) {
 TEST_F(HubJourney, TheLogIsOneKeyAway) {
   LaunchToHub();
   Press(Qt::Key_F12);
-  SeeText("LogViewer", "HTTP");
+  SeeText("LogViewer", "Socket: OnConnect!");
   Screenshot("log-viewer");
   Tap("Back");
   See("Home");
