@@ -1,4 +1,4 @@
-#include "support/window/VirtualDisplay.h"
+#include "support/window/PrivateDesktop.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -8,7 +8,11 @@
 #include <array>
 #include <csignal>
 
-VirtualDisplay::VirtualDisplay() {
+PrivateDesktop::PrivateDesktop() {
+  for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+    qputenv(folder, _home.path().toUtf8());
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+
   std::array<int, 2> channel{};
   if (pipe(channel.data()) != 0) qFatal("No pipe for the display");
   const QByteArray writeEnd = QByteArray::number(channel[1]);
