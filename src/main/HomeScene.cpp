@@ -1,3 +1,4 @@
+#include "main/AuctionScreens.h"
 #include "main/HubScreens.h"
 #include "main/Scenes.h"
 
@@ -9,6 +10,7 @@ class HomeScene final : public Scene {
 
  private:
   HubScreens _hub;
+  AuctionScreens _auctions{_hub};
 };
 
 }  // namespace

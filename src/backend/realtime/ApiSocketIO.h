@@ -22,6 +22,7 @@ class ApiSocketIO : public QObject, public Service<ApiSocketIO> {
 
   void Connect();
   void Disconnect();
+  bool IsConnected() const { return _isConnected; }
 
   // A request is carried out at the clock's next pass, if someone is signed in, and the latest of each kind again on
   // every connect. A join does not leave the room of its kind, and a leave does nothing while none is joined.

@@ -1,0 +1,172 @@
+#include <QQuickItem>
+
+#include "support/window/Journey.h"
+
+namespace {
+
+constexpr auto kBids = "POST /auctions/{id}/bids";
+constexpr auto kPersonalNumber = "0101994715012";
+
+}  // namespace
+
+struct AuctionsJourney : Journey {
+  AuctionsJourney() : Journey({{"auctionRivals", false}}) {}
+
+  void LaunchToAuctions(const QString& username = "medena_mila") {
+    LaunchToHub(username);
+    Tap("Nav_SHOP");
+    See("Data-0");
+  }
+
+  // A list makes only the cards near its viewport.
+  QString ScrollTo(int index) {
+    Await("the cards", [&] { return See("Scroller").property("count").toInt() > index; });
+    QMetaObject::invokeMethod(&See("Scroller"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+    return "Data-" + QString::number(index);
+  }
+
+  int Diamonds() { return Server.User("medena_mila")["diamonds"].toInt(); }
+
+  void FillDeliveryForm() {
+    Type("fullName", "Mila Medic");
+    Type("personalNumber", kPersonalNumber);
+    Type("streetName", "Lipova");
+    Type("streetNumber", "12");
+    Type("place", "Novi Sad");
+    Type("municipality", "Petrovaradin");
+    Tap("PrivacyToggle");
+    Tap("Buy");
+  }
+};
+
+TEST_F(AuctionsJourney, ShowsTheRunningAuctions) {
+  LaunchToAuctions();
+  SeeText("Data-0/Price", "460");
+  Screenshot("auctions-active");
+  Tap("Data-0/PrevImage");
+  SeeText("Data-0/PhotoNumber", "2/2");
+  Screenshot("auctions-photo");
+  See(ScrollTo(2) + "/MeLeading");
+  Screenshot("auctions-leading");
+  See(ScrollTo(4) + "/MeLeading");
+  Screenshot("auctions-lowest-unique");
+  Tap(ScrollTo(6) + "/Bid");
+  See("Popup_auction_no_bid");
+  Screenshot("auctions-no-bid");
+}
+
+TEST_F(AuctionsJourney, ShowsHowAuctionsEnded) {
+  LaunchToAuctions();
+  Tap("Tab_FINISHED");
+  See("Data-0/WictoryIcon");
+  for (int index = 0; index < 11; index += 2) {
+    See(ScrollTo(index));
+    Screenshot("auctions-finished-" + QString::number(index));
+  }
+  Tap("Tab_MY");
+  See(ScrollTo(49));
+  EXPECT_EQ(See("Scroller").property("count").toInt(), 50);
+}
+
+TEST_F(AuctionsJourney, BidsOnceLeadsAndIsOutbid) {
+  LaunchToAuctions();
+  Tap("Data-0/View");
+  See("user_bid_*");
+  Screenshot("auctions-details");
+  Tap("Item/Bid", 2);
+  Await("the offers", [&] { return See("bid_480").isEnabled(); });
+  Screenshot("auctions-bid");
+  Tap("bid_480", 2);
+  See("Item/MeLeading");
+  SeeText("DiamondText", "11.9k");
+  See("user_bid_*");
+  Screenshot("auctions-details-leading");
+  EXPECT_EQ(Server.Count(kBids), 1);
+  EXPECT_EQ(Diamonds(), 12400 - 480);
+
+  Tap("CloseActions");
+  See("Data-0/MeLeading");
+  Server.Control("rivalBid", {{"id", 1}});
+  Await("the card", [&] { return Diamonds() == 12400; });
+  SeeText("500");
+}
+
+TEST_F(AuctionsJourney, ABidWhoseReplyIsLostIsNotSentAgain) {
+  LaunchToAuctions();
+  Server.Drop(kBids, 1, DevServer::When::AfterEffect);
+  Tap("Data-0/Bid");
+  Tap("bid_480");
+  Await("the failure", [&] { return Log.Has("Empty response"); });
+  EXPECT_EQ(Server.Count(kBids), 1);
+  EXPECT_EQ(Diamonds(), 12400 - 480);
+}
+
+TEST_F(AuctionsJourney, RefusesWhatCannotBeAfforded) {
+  LaunchToAuctions("nova_nina");
+  Tap("Data-0/Bid");
+  Tap("bid_480");
+  SeeText("PopupText", "Nemaš dovoljno dijamanata");
+  Tap("OneButton");
+  Tap("BidPopup/Close");
+  Tap("Tab_MY");
+  See("NoItems");
+  Screenshot("auctions-empty");
+}
+
+TEST_F(AuctionsJourney, BidsInALowestUniqueAuction) {
+  LaunchToAuctions();
+  Tap(ScrollTo(1) + "/View");
+  See("user_bid_lu_*");
+  EXPECT_EQ(CountOf("Amount"), 0);
+  Screenshot("auctions-details-lowest-unique");
+  Tap("Item/Bid");
+  Type("LowestUniqueInputBid", "5");
+  Screenshot("auctions-bid-typed");
+  Tap("BidLowestUnique");
+  See("Popup_auction_lu_bid_confirm");
+  Screenshot("auctions-bid-confirm");
+  Tap("TopButton", 2);
+  SeeText("PopupText", "Vodiš!");
+  Screenshot("auctions-bid-outcome");
+  Tap("OneButton");
+  See("Item/MeLeading");
+  EXPECT_EQ(Server.Count(kBids), 1);
+  EXPECT_EQ(Diamonds(), 12400 - 5);
+}
+
+TEST_F(AuctionsJourney, AnswersTheQuestionAndSendsTheDetails) {
+  Server.PatchConfig({{"auctionQuestionSeconds", 60}});
+  LaunchToAuctions();
+  Tap("Tab_MY");
+  Tap(ScrollTo(1) + "/Claim");
+  See("Popup_auction_lu_question_confirm");
+  Screenshot("auctions-question-offer");
+  Tap("TopButton");
+  See("AuctionQuestion");
+  Screenshot("auctions-question");
+  Tap("answer_" + QString::number(Server.Control("rightAnswer")["id"].toInteger()), 2);
+  See("AuctionForm");
+  Screenshot("auctions-form");
+  FillDeliveryForm();
+  See("ConfirmHolder");
+  Screenshot("auctions-form-confirm");
+  Tap("Confirm", 2);
+  SeeText("Data-1/Timer", "na putu");
+  EXPECT_EQ(Server.Count("POST /auctions/{id}/questionnaire/answer"), 1);
+  EXPECT_EQ(Server.Count("POST /auctions/{id}/payment"), 1);
+  EXPECT_FALSE(Log.Has(kPersonalNumber));
+}
+
+TEST_F(AuctionsJourney, CorrectsAFailedDelivery) {
+  LaunchToAuctions();
+  Tap("Tab_MY");
+  Tap(ScrollTo(2) + "/View");
+  Tap("Item/Claim");
+  See("AuctionForm");
+  Screenshot("auctions-form-correct");
+  FillDeliveryForm();
+  Tap("Confirm");
+  SeeText("Data-2/Timer", "na putu");
+  EXPECT_EQ(Server.Value("PUT /auctions/{id}/payment", "personalNumber"), kPersonalNumber);
+  EXPECT_FALSE(Log.Has(kPersonalNumber));
+}
