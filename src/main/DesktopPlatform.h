@@ -10,6 +10,7 @@
 #include "platform/desktop/LogAnalytics.h"
 #include "platform/desktop/QtAudioOutput.h"
 #include "platform/desktop/QtHttpClient.h"
+#include "platform/desktop/QtVideoPlayer.h"
 #include "platform/desktop/SocketIoClient.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/UnavailableAdNetworks.h"
@@ -26,6 +27,7 @@ struct DesktopPlatform {
   SocketIoClient Socket;
   LocalPushClient Push{Settings, Http};
   QtAudioOutput Audio;
+  QtVideoPlayer Player;
   LogAnalyticsService Analytics;
   LogAppEventsService AppEvents;
   UnavailableAdMobNetwork AdMob;

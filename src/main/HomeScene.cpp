@@ -1,3 +1,4 @@
+#include "main/AdQuizScreens.h"
 #include "main/AuctionScreens.h"
 #include "main/HubScreens.h"
 #include "main/Scenes.h"
@@ -11,6 +12,7 @@ class HomeScene final : public Scene {
  private:
   HubScreens _hub;
   AuctionScreens _auctions{_hub};
+  AdQuizScreens _adQuiz{_hub};
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/FakeHttpClient.h"
 #include "support/FakePushClient.h"
 #include "support/FakeSocketClient.h"
+#include "support/FakeVideoPlayer.h"
 #include "support/LogCapture.h"
 #include "support/TempPreferences.h"
 #include "support/Testing.h"
@@ -30,6 +31,7 @@ class AppTest : public testing::Test {
   FakeSocketClient Socket;
   FakePushClient Push;
   FakeAudioOutput Audio;
+  FakeVideoPlayer Player;
   FakeAnalyticsService Analytics;
   FakeAppEventsService AppEvents;
   UnavailableAdMobNetwork AdMob;

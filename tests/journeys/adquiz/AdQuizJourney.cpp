@@ -1,0 +1,156 @@
+#include <QQuickWindow>
+#include <QTcpServer>
+
+#include "platform/VideoPlayer.h"
+#include "support/window/Journey.h"
+
+struct AdQuizJourney : Journey {
+  void Play(const QString& quiz, const QString& prize) {
+    Server.PatchConfig({{"adQuiz", quiz}, {"adQuizPrize", prize}});
+    LaunchToHub("nova_nina");
+    Tap("PlayVideo");
+  }
+
+  // The clips are short, so one is stopped to be looked at.
+  void HoldVideo() {
+    Await("the video to play", [] { return VideoPlayer::Instance().Position() > 200ms; });
+    VideoPlayer::Instance().Pause();
+    Await("a picture", [this] {
+      const QImage picture = Window().grabWindow();
+      return picture.pixelColor(picture.width() / 8, picture.height() / 2).lightness() > 40;
+    });
+  }
+
+  void TapControl(const QString& name) {
+    Tap("VideoSurface");
+    Tap(name);
+  }
+
+  void PlayFrom(const QString& url) {
+    Server.Answer("GET /ad-quizzes/next", QJsonDocument(QJsonObject{{"id", 1}, {"videoUrl", url}}).toJson());
+    Server.PatchConfig({{"adQuizWheelOfFortuneEnabled", false}});
+    Play("any", "none");
+  }
+
+  int Tokens() const { return Server.User("nova_nina")["tokens"].toInt(); }
+};
+
+TEST_F(AdQuizJourney, SpinsWatchesAnswersAndIsPaid) {
+  Play("bakery", "wheel");
+  See("Spin");
+  Screenshot("adquiz-wheel");
+  const int prize = Server.Call("nova_nina", "GET /ad-quizzes/profit")["value"].toInt();
+  Tap("Spin");
+  SeeText("WinningSlice", QString("%1g").arg(prize));
+  Screenshot("adquiz-wheel-stopped");
+
+  HoldVideo();
+  Screenshot("adquiz-video");
+  VideoPlayer::Instance().Play();
+  SeeText("CountText", QString("%1g").arg(prize));
+  See("answer_*");
+  Screenshot("adquiz-question");
+  TapText("Zrno");
+  Await("tokens in the air", [this] { return CountOf("RewardIcon") > 3; });
+  Screenshot("adquiz-right");
+  SeeText("RewardCounter", QString("%1g").arg(120 + prize));
+  Tap("Back");
+  SeeText("Home/TokensText", QString("%1g").arg(120 + prize));
+  EXPECT_EQ(Tokens(), 120 + prize);
+}
+
+TEST_F(AdQuizJourney, AWrongAnswerIsRetriedForLess) {
+  Play("bakery", "none");
+  TapText("Klas");
+  SeeText("RetryAward", "15g");
+  Screenshot("adquiz-wrong");
+  Tap("RetryQuestion");
+  See("VideoCanvas");
+  SeeText("CountText", "15g");
+  TapText("Zrno");
+  SeeText("VideoResultPopup/TokensText", "15g");
+  EXPECT_EQ(Tokens(), 135);
+  EXPECT_EQ(Server.Count("GET /ad-quizzes/*/questions/next"), 1);
+}
+
+TEST_F(AdQuizJourney, TimeRunsOutAndTheLastWrongAnswerBringsAWait) {
+  Server.PatchConfig({{"adQuizSeconds", 2}});
+  Server.Control("adQuizLimit", {{"username", "nova_nina"}, {"kind", "incorrect"}, {"count", 2}});
+  Play("honey", "none");
+  SeeText("DescriptionText", "Vreme je isteklo");
+  EXPECT_EQ(CountOf("RetryQuestion"), 0);
+  Screenshot("adquiz-timeout");
+
+  Server.PatchConfig({{"adQuizSeconds", 60}});
+  Tap("NextVideoButton");
+  See("GridHolder/answer_*");
+  Screenshot("adquiz-grid");
+  TapText("Bumbar");
+  SeeText("IncorrectTimerText", "04:");
+  EXPECT_EQ(CountOf("NextVideoButton") + CountOf("RetryQuestion"), 0);
+  Screenshot("adquiz-cool-down");
+  Tap("Back");
+  See("BearNoPlay");
+}
+
+TEST_F(AdQuizJourney, AJackpotDuringAGiveawayGoesOnByItself) {
+  Server.Control("giveaway", {{"multiplier", 2}});
+  Server.PatchConfig({{"adQuizSeconds", 60}});
+  Play("honey", "jackpot");
+  SeeText("JackpotInfoText", "2kg");
+  SeeText("GiveawayInfo", "x2");
+  Screenshot("adquiz-jackpot");
+  TapText("Šest");
+  SeeText("VideoResultPopup/TokensText", "2kg");
+  EXPECT_EQ(Tokens(), 2120);
+}
+
+TEST_F(AdQuizJourney, AReportedVideoIsNotOfferedAgain) {
+  Play("bakery", "none");
+  HoldVideo();
+  TapControl("BtnAddToBlackList");
+  See("AddToBlackList");
+  Screenshot("adquiz-report");
+  Tap("ConfirmReport");
+  Tap("PlayVideo");
+  SeeText("Trenutno nema novih snimaka.");
+}
+
+TEST_F(AdQuizJourney, AWideVideoAsksForLandscapeAndRestarts) {
+  Play("juice", "none");
+  HoldVideo();
+  See("RotateInfo");
+  TapControl("SoundButton");
+  Screenshot("adquiz-rotate");
+  const QSize portrait = Window().size();
+  Resize(portrait.transposed());
+  SeeNo("RotateInfo");
+  Tap("VideoSurface");
+  Screenshot("adquiz-landscape");
+
+  VideoPlayer::Instance().Play();
+  Await("the middle", [] { return VideoPlayer::Instance().Position() > 2s; });
+  VideoPlayer::Instance().Pause();
+  TapControl("Replay");
+  Await("the start", [] { return VideoPlayer::Instance().Position() < 2s; });
+  See("answer_*");
+  Screenshot("adquiz-landscape-question");
+}
+
+TEST_F(AdQuizJourney, AVideoThatCannotBePlayedEndsInAPopup) {
+  PlayFrom(Server.Url() + "/media/missing.mp4");
+  See("Popup_error_video_popup");
+  Screenshot("adquiz-error");
+  Tap("OneButton");
+  See("PlayVideo");
+}
+
+TEST_F(AdQuizJourney, AVideoThatNeverComesCanBeLeft) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  PlayFrom(QString("http://127.0.0.1:%1/clip.mp4").arg(silent.serverPort()));
+  See("LoaderHolder");
+  Screenshot("adquiz-buffering");
+  Tap("Exit");
+  See("PlayVideo");
+}
