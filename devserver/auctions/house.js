@@ -1,6 +1,8 @@
-// The auctions and their rules. Bids are in diamonds. A standard auction holds the leader's bid and returns it to whoever
-// is outbid; in a lowest-unique auction every bid is spent.
-const { briefJson, charge, control, credit, emit, found, isoDate, isoUntil, mediaUrl, notify, refuse } = require('../kit');
+// The auctions and their rules. Bids are in diamonds. A standard auction holds the leader's bid and returns it to
+// whoever is outbid; in a lowest-unique auction every bid is spent.
+const {
+  briefJson, charge, control, credit, emit, found, isoDate, isoUntil, mediaUrl, notify, refuse,
+} = require('../kit');
 
 const BIDS_PER_USER = 5;
 const auctions = [];
@@ -68,7 +70,7 @@ function placeBid(auction, user, amount) {
     return sendOutcome(auction, user, 'Cena se u međuvremenu promenila. Tvoja ponuda nije naplaćena.');
   }
   if (!standard && !mayBid(auction, user)) refuse(400, 'Nemaš više ponuda na ovoj aukciji.');
-  if (bidsOf(auction, user).some((bid) => bid.amount === amount)) refuse(400, 'Taj iznos je već među tvojim ponudama.');
+  if (bidsOf(auction, user).some((bid) => bid.amount === amount)) refuse(400, 'Već imaš istu ponudu.');
 
   // Seeded and simulated bids are not paid for, so they move no balance and bring no push.
   const bid = { user, amount, paid: !user.simulated };
@@ -76,7 +78,7 @@ function placeBid(auction, user, amount) {
   auction.bids.push(bid);
   if (before?.paid && leadingBid(auction) !== before) {
     if (standard) credit(before.user, { diamonds: before.amount });
-    tell(before.user, auction, 'AUCTION_OUTBID', 'Više ne vodiš', `${auction.prize.name}: tvoja ponuda je nadmašena.`);
+    tell(before.user, auction, 'AUCTION_OUTBID', 'Više ne vodiš', `${auction.prize.name}: ponuda je nadmašena.`);
   }
   if (bid.paid && !standard) sendOutcome(auction, user, verdict(auction, bid));
   return change(auction);

@@ -26,12 +26,13 @@ function unanswered(user, id) {
 
 function conclude(auction, correct) {
   if (auction.questionnaireState !== 'PENDING') return;
-  change(auction, correct ? { questionnaireState: 'SUCCESS', paymentStatus: 'WAITING' } : { questionnaireState: 'FAIL' });
+  change(auction, { questionnaireState: correct ? 'SUCCESS' : 'FAIL', paymentStatus: correct ? 'WAITING' : null });
 }
 
 function questionnaireJson({ question, asked, deadline }) {
   const timeout = Math.max(1, deadline - Date.now());
-  return { question: questionJson(question, { timeout }), timeout: isoDuration(timeout), applicationDateTime: isoDate(asked) };
+  const applicationDateTime = isoDate(asked);
+  return { question: questionJson(question, { timeout }), timeout: isoDuration(timeout), applicationDateTime };
 }
 
 // Asking again gives the same question and only the time that is left.
@@ -39,7 +40,8 @@ route('GET /auctions/{id}/questionnaire', 'user', {}, ({ user, id }) => {
   const auction = unanswered(user, id);
   if (!auction.questionnaire) {
     const span = settings.auctionQuestionSeconds * SECOND;
-    auction.questionnaire = { question: drawQuestion({ picture: false }), asked: Date.now(), deadline: Date.now() + span };
+    const asked = Date.now();
+    auction.questionnaire = { question: drawQuestion({ picture: false }), asked, deadline: asked + span };
     after(span + GRACE, () => conclude(auction, false));
   }
   return questionnaireJson(auction.questionnaire);

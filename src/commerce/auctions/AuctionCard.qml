@@ -11,12 +11,13 @@ Card {
     required property int index
     // On the page of its own, as opposed to in the list.
     property bool detailed: false
+    property real photoHeight: 200
 
     padding: Theme.gap
 
     AuctionBand { row: root.row }
     AuctionPhoto {
-        implicitHeight: root.detailed ? 200 : 148
+        implicitHeight: root.photoHeight
         url: root.row.photoUrl
         current: root.row.photo
         count: root.row.photos
@@ -25,8 +26,8 @@ Card {
 
         Chip {
             objectName: root.row.won ? "WictoryIcon" : "MeLeading"
-            x: Theme.gap
-            y: Theme.gap
+            x: Theme.tight
+            y: Theme.tight
             visible: root.row.won || root.row.leading
             glyph: root.row.won ? Icons.trophy : Icons.check
             text: root.row.won ? Texts.get("auction_item_won") : Texts.get("auction_item_leading")

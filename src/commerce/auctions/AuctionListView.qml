@@ -44,6 +44,8 @@ ColumnLayout {
             objectName: "Data-" + index
             width: list.rowWidth
             cards: root.page
+            // On a short screen the photo gives way, so that the buttons of the first card show.
+            photoHeight: Math.max(112, Math.min(172, list.height - 260))
         }
     }
 }

@@ -53,7 +53,7 @@ Rectangle {
         objectName: "PhotoNumber"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.gap
+        anchors.margins: Theme.tight
         visible: root.count > 1
         text: (root.current + 1) + "/" + root.count
         color: Theme.card

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tovrik.Auctions
 import Tovrik.Games
 import Tovrik.Ui

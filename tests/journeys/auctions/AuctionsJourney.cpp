@@ -50,7 +50,9 @@ TEST_F(AuctionsJourney, ShowsTheRunningAuctions) {
   Screenshot("auctions-leading");
   See(ScrollTo(4) + "/MeLeading");
   Screenshot("auctions-lowest-unique");
-  Tap(ScrollTo(6) + "/Bid");
+  See(ScrollTo(6));
+  Screenshot("auctions-upcoming");
+  Tap("Data-6/Bid");
   See("Popup_auction_no_bid");
   Screenshot("auctions-no-bid");
 }
@@ -69,6 +71,7 @@ TEST_F(AuctionsJourney, ShowsHowAuctionsEnded) {
 }
 
 TEST_F(AuctionsJourney, BidsOnceLeadsAndIsOutbid) {
+  Server.PatchUser("medena_mila", {{"settings", QJsonObject{{"notificationAuction", false}}}});
   LaunchToAuctions();
   Tap("Data-0/View");
   See("user_bid_*");
@@ -87,8 +90,31 @@ TEST_F(AuctionsJourney, BidsOnceLeadsAndIsOutbid) {
   Tap("CloseActions");
   See("Data-0/MeLeading");
   Server.Control("rivalBid", {{"id", 1}});
-  Await("the card", [&] { return Diamonds() == 12400; });
-  SeeText("500");
+  SeeText("Data-0/LeadingUser/Price", "500");
+  EXPECT_EQ(Diamonds(), 12400);
+}
+
+TEST_F(AuctionsJourney, OnlySomeoneWhoBidIsToldOfBeingOutbid) {
+  const auto pushesOf = [&](const QString& username) {
+    Server.PatchUser(username, {{"pushToken", username}});
+    return Server.Call(username, "GET /platform/push", {{"token", username}}).toArray();
+  };
+  Server.Call("brzi_bojan", "POST /auctions/1/bids", {{"amount", 480}});
+  Server.Control("rivalBid", {{"id", 1}});
+  Server.Control("rivalBid", {{"id", 3}});
+  EXPECT_EQ(pushesOf("brzi_bojan").at(0)["data"].toObject(),
+            QJsonObject({{"action", "AUCTION_OUTBID"}, {"target", "1"}}));
+  EXPECT_TRUE(pushesOf("medena_mila").isEmpty());
+}
+
+TEST_F(AuctionsJourney, ARecycledCardDropsItsPhoto) {
+  QJsonArray auctions = Server.Call("medena_mila", "GET /auctions/active").toArray();
+  for (int id = 100; id < 110; ++id) auctions.append(QJsonObject{{"id", id}});
+  Server.Answer("GET /auctions/active", QJsonDocument(auctions).toJson());
+  LaunchToAuctions();
+  for (int index = 0; index < 7; ++index) SeeNo(ScrollTo(index) + "/DefaultImage");
+  for (int index = 7; index < auctions.size(); ++index) See(ScrollTo(index) + "/DefaultImage");
+  Screenshot("auctions-bare");
 }
 
 TEST_F(AuctionsJourney, ABidWhoseReplyIsLostIsNotSentAgain) {
