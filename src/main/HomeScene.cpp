@@ -1,6 +1,7 @@
 #include "main/AdQuizScreens.h"
 #include "main/AuctionScreens.h"
 #include "main/HubScreens.h"
+#include "main/ProfileScreens.h"
 #include "main/Scenes.h"
 
 namespace {
@@ -13,6 +14,7 @@ class HomeScene final : public Scene {
   HubScreens _hub;
   AuctionScreens _auctions{_hub};
   AdQuizScreens _adQuiz{_hub};
+  ProfileScreens _profile{_hub};
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovrik.App
 import Tovrik.Ui
@@ -8,6 +9,7 @@ Window {
     required property ScreenStack screens
     // Null in PRODUCTION.
     required property LogViewer logViewer
+    readonly property rect keyboard: Keyboard.Area
 
     width: 390
     height: Math.max(minimumWidth, Math.min(844, Screen.desktopAvailableHeight))
@@ -20,7 +22,11 @@ Window {
     Repeater {
         model: root.screens
 
-        UIPopupTween { anchors.fill: parent }
+        // Every screen ends above the on-screen keyboard, which keeps its inputs in sight.
+        UIPopupTween {
+            anchors.fill: parent
+            anchors.bottomMargin: root.keyboard.height > 0 ? Math.max(0, root.height - root.keyboard.y) : 0
+        }
     }
 
     // The log opens with F12, or with a long press on the top edge.

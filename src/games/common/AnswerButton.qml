@@ -6,6 +6,7 @@ BaseButton {
     id: root
 
     required property var row
+    property string selectedGlyph: Icons.lock
     readonly property bool marked: row.correct || row.incorrect
     readonly property bool filled: marked || row.selected
 
@@ -26,7 +27,7 @@ BaseButton {
         Icon {
             objectName: root.row.correct ? "CorrectObject" : root.row.incorrect ? "IncorrectObject" : "SelectedObject"
             visible: root.filled
-            text: root.row.correct ? Icons.check : root.row.incorrect ? Icons.close : Icons.lock
+            text: root.row.correct ? Icons.check : root.row.incorrect ? Icons.close : root.selectedGlyph
             color: Theme.ink
         }
         Label {

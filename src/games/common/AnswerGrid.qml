@@ -8,6 +8,7 @@ GridLayout {
     id: root
 
     required property RowModel answers
+    property string selectedGlyph: Icons.lock
 
     signal chosen(int index)
 
@@ -22,6 +23,7 @@ GridLayout {
         AnswerButton {
             required property int index
 
+            selectedGlyph: root.selectedGlyph
             onClicked: root.chosen(index)
         }
     }

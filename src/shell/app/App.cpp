@@ -5,13 +5,16 @@
 
 #include "backend/api/Api.h"
 #include "backend/model/NetworkTime.h"
+#include "backend/realtime/ApiSocketIO.h"
 #include "backend/signin/UserDataManager.h"
 #include "platform/Clock.h"
 #include "platform/CredentialStore.h"
 #include "platform/Device.h"
+#include "platform/Preferences.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/app/SceneLoader.h"
 #include "shell/app/TermsPrivacyPopup.h"
+#include "shell/media/SoundManager.h"
 #include "shell/ui/Popup.h"
 
 App::App(const ::Config& config) : Config(config) {
@@ -24,6 +27,14 @@ App::App(const ::Config& config) : Config(config) {
 QString App::Version() { return QCoreApplication::applicationVersion(); }
 
 void App::Restart() { SceneLoader::Instance().LoadScene("App"); }
+
+void App::LogOut() {
+  Api::SignOut();
+  ApiSocketIO::Instance().LeaveAllRooms();
+  Preferences::Instance().DeleteAll();
+  SoundManager::Instance().ReloadSwitches();
+  Restart();
+}
 
 void App::QuitGame() {
   qInfo("Quit Game");

@@ -17,6 +17,8 @@ class App : public QObject, public Service<App>, public Formats {
   static QString Version();
   // Ends the scene and this run at the next pass, and starts over.
   static void Restart();
+  // Forgets the user's token, rooms and preferences, and restarts.
+  static void LogOut();
   static void QuitGame();
 
   bool HasApiConfig() const { return _hasApiConfig; }

@@ -1,5 +1,8 @@
 #include "shell/ui/ViewServices.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+
 #include "platform/Device.h"
 #include "shell/media/SoundManager.h"
 #include "shell/text/Formats.h"
@@ -15,6 +18,11 @@ QString Texts::styled(const QString& markup) const { return RichText::ToStyledTe
 
 void Sounds::play(const QString& name) const {
   if (!name.isEmpty()) SoundManager::Instance().PlaySoundSFX(SoundManager::FromName(name));
+}
+
+Keyboard::Keyboard() {
+  const QInputMethod* input = QGuiApplication::inputMethod();
+  connect(input, &QInputMethod::keyboardRectangleChanged, this, [this, input] { Area = input->keyboardRectangle(); });
 }
 
 void Links::open(const QString& url, bool openInWebView) const {

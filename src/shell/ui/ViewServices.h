@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QVariantMap>
 
 #include "platform/Service.h"
@@ -26,6 +27,17 @@ class Sounds : public QObject {
  public:
   // By the name of a SOUND_NAME; an empty name is silence.
   Q_INVOKABLE void play(const QString& name) const;
+};
+
+class Keyboard : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  // What the on-screen keyboard covers of the window; empty without one.
+  VIEW_STATE(QRectF, Area)
+
+ public:
+  Keyboard();
 };
 
 // Whatever shows a page inside the app.

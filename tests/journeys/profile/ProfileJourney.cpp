@@ -1,0 +1,114 @@
+#include "backend/signin/UserDataManager.h"
+#include "shell/app/SceneLoader.h"
+#include "support/window/Journey.h"
+
+struct ProfileJourney : Journey {
+  ProfileJourney() : Journey({{"supportReplySeconds", 0}}) {}
+
+  void OpenFromProfile(const QString& entry, const QString& username = "medena_mila") {
+    LaunchToHub(username);
+    Tap("OpenProfile");
+    Tap(entry);
+  }
+
+  void SeeSignedOut() {
+    Await("the sign-in", [] { return SceneLoader::Instance().ActiveSceneName() == "Auth"; });
+    EXPECT_FALSE(UserDataManager::Instance().Me());
+  }
+};
+
+TEST_F(ProfileJourney, EditsAndSavesTheSettings) {
+  LaunchToHub();
+  Tap("OpenProfile");
+  SeeText("UserNameText", "medena_mila");
+  Screenshot("profile-page");
+  Tap("OpenSettings");
+  See("Interest_9");
+  Screenshot("profile-settings");
+
+  Tap("SurveyToggle");
+  Tap("SurveyToggle");
+  See("ProfilingGdprPopup");
+  Screenshot("profile-consent");
+  Tap("Agree");
+  Tap("TeamNotificationToggle");
+  Tap("Interest_3");
+  Tap("Interest_9");
+  Screenshot("profile-interests");
+  Tap("Back");
+  See("Popup_settings_has_changes");
+  Tap("TopButton");
+  See("UserProfile");
+
+  EXPECT_EQ(Server.Value("PUT /users/me", "interestIds"), "1,4,9");
+  const auto stored = Server.Call("medena_mila", "GET /users/me/settings");
+  EXPECT_EQ(stored["notificationTeam"], false);
+  EXPECT_EQ(stored["notificationQuiz"], true);
+  EXPECT_EQ(stored["userProfilingStatus"], "ACCEPTED");
+}
+
+TEST_F(ProfileJourney, ClearsTheUnwantedVideosAndDeletesTheAccount) {
+  OpenFromProfile("OpenSettings");
+  See("Interest_9");
+  Tap("ClearBlacklist");
+  Tap("Popup_clear_blacklist_popup/TopButton");
+  See("Settings");
+  SeeNo("ClearBlacklist");
+
+  Tap("DeleteAccount");
+  SeeText("PopupText", "30d");
+  Screenshot("profile-delete");
+  Tap("TopButton");
+  SeeSignedOut();
+  EXPECT_EQ(Server.Count("DELETE /users/me"), 1);
+}
+
+TEST_F(ProfileJourney, WritesToSupportAndReadsTheReply) {
+  OpenFromProfile("OpenSupport");
+  SeeText("Stigao je, hvala!");
+  Type("MessageInput", "  Gde je <b>moj</b> med? ");
+  Screenshot("profile-support");
+  Tap("SendMessage", 2);
+  See("AwaitingReply");
+  SeeText("Gde je <b>moj</b> med?");
+  EXPECT_EQ(CountOf("InputHolder"), 0);
+  EXPECT_EQ(Server.Count("POST /support/messages"), 1);
+  EXPECT_EQ(Server.Value("POST /support/messages", "text"), "Gde je <b>moj</b> med?");
+  Screenshot("profile-support-waiting");
+
+  Server.Control("supportReply", {{"username", "medena_mila"}, {"text", "U košnici je."}});
+  Tap("Back");
+  Tap("OpenSupport");
+  SeeText("U košnici je.");
+  See("InputHolder");
+}
+
+TEST_F(ProfileJourney, AnEmptyThreadInvitesAMessageAndAFailedOneKeepsItsText) {
+  OpenFromProfile("OpenSupport", "nova_nina");
+  See("NoMessages");
+  Screenshot("profile-support-empty");
+  Server.Fail("POST /support/messages");
+  Type("MessageInput", "Zdravo");
+  Tap("SendMessage");
+  Tap("OneButton");
+  SeeText("MessageInput", "Zdravo");
+}
+
+TEST_F(ProfileJourney, WorksWithoutFamilyAndSupport) {
+  Server.PatchConfig({{"familyEnabled", false}, {"supportEnabled", false}});
+  Server.Fail("GET /users/me/settings");
+  LaunchToHub();
+  Tap("OpenProfile");
+  See("OpenPayments");
+  EXPECT_EQ(CountOf("OpenFamily") + CountOf("OpenSupport"), 0);
+  Screenshot("profile-reduced");
+
+  Tap("OpenSettings");
+  Tap("OneButton");
+  See("LoadFailed");
+  See("Logout");
+  Screenshot("profile-settings-failed");
+  Tap("Back");
+  Tap("UserProfile/Back");
+  See("Nav_QUIZ");
+}

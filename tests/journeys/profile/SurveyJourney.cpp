@@ -1,0 +1,59 @@
+#include "support/window/Journey.h"
+
+struct SurveyJourney : Journey {
+  SurveyJourney() : Journey({{"adQuiz", "bakery"}, {"adQuizWheelOfFortuneEnabled", false}, {"surveyQuestions", 1}}) {}
+
+  void EarnASurvey() {
+    Server.Control("survey", {{"username", "nova_nina"}});
+    LaunchToHub("nova_nina");
+    Tap("PlayVideo");
+    TapText("Zrno");
+    Tap("SurveyStartButton");
+    See("InfoModal");
+  }
+
+  int Tokens() const { return Server.User("nova_nina")["tokens"].toInt(); }
+};
+
+TEST_F(SurveyJourney, ConsentsAnswersBothKindsAndIsPaid) {
+  EarnASurvey();
+  const int before = Tokens();
+  SeeText("InfoModal/Tokens", "5g");
+  Screenshot("survey-info");
+  Tap("StartInfoModal");
+  Tap("Agree");
+
+  SeeText("QuestionText", "reklama");
+  Screenshot("survey-sponsor");
+  TapText("Odlična je");
+  See("SegmentationInfo");
+  TapText("U prirodi");
+  TapText("Uz sport");
+  Screenshot("survey-multiple");
+  Tap("SegmentationAction", 2);
+
+  SeeText("Results/Tokens", "13g");
+  Screenshot("survey-results");
+  Tap("CloseResults");
+  SeeText("Home/TokensText", QString("%1g").arg(before + 13));
+  EXPECT_EQ(Tokens(), before + 13);
+}
+
+TEST_F(SurveyJourney, RetriesAQuestionAndThenStopsSurveysForGood) {
+  Server.PatchUser("nova_nina", {{"settings", QJsonObject{{"userProfilingStatus", "ACCEPTED"}}}});
+  Server.Fail("GET /ad-surveys/questions/next", 500, 1);
+  EarnASurvey();
+  Tap("StartInfoModal");
+  Tap("OneButton");
+  See("Stalled");
+  Screenshot("survey-stalled");
+  Tap("Retry");
+
+  Tap("ShowStopModal");
+  Tap("TopButton");
+  See("Popup_survey_stop_success");
+  Screenshot("survey-stopped");
+  Tap("OneButton");
+  See("PlayVideo");
+  EXPECT_EQ(Server.Call("nova_nina", "GET /users/me/settings")["surveyOptOut"], true);
+}
