@@ -16,24 +16,21 @@ PageView {
     property alias timer: timerSlot.data
     property alias result: resultSlot.data
     readonly property bool settled: question.HasResult
-    // Runs to 1 while the marked answer is left in sight.
-    property real lingered: 0
-    readonly property bool showsResult: settled && lingered === 1
+    property bool showsResult: false
 
-    onSettledChanged: if (!settled) lingered = 0
+    onSettledChanged: showsResult = false
 
     actions: RewardCounter {
         id: counter
         stage: root
     }
 
-    NumberAnimation on lingered {
+    // The marked answer stays in sight for a moment.
+    Timer {
         running: root.settled
-        from: 0
-        to: 1
-        duration: 1.5 * Theme.slow
+        interval: 1.5 * Theme.slow
+        onTriggered: root.showsResult = true
     }
-
     ScrollColumn {
         spacing: 1.5 * Theme.gap
 

@@ -1,5 +1,7 @@
+#include <QFile>
 #include <QQuickWindow>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include "platform/VideoPlayer.h"
 #include "support/window/Journey.h"
@@ -153,4 +155,21 @@ TEST_F(AdQuizJourney, AVideoThatNeverComesCanBeLeft) {
   Screenshot("adquiz-buffering");
   Tap("Exit");
   See("PlayVideo");
+}
+
+TEST_F(AdQuizJourney, AStreamThatRunsDryShowsTheSpinnerAndGoesOn) {
+  QFile file(SourcePath("devserver/media/bakery.mp4"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray clip = file.readAll();
+  QTcpServer slow;
+  ASSERT_TRUE(slow.listen(QHostAddress::LocalHost));
+  PlayFrom(QString("http://127.0.0.1:%1/clip.mp4").arg(slow.serverPort()));
+  Await("the request", [&slow] { return slow.hasPendingConnections(); });
+  QTcpSocket& stream = *slow.nextPendingConnection();
+  stream.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(clip.size()) + "\r\n\r\n");
+  stream.write(clip.left(clip.size() / 2));
+  SeeNo("LoaderHolder");
+  See("LoaderHolder");
+  stream.write(clip.mid(clip.size() / 2));
+  Await("the end of the video", [this] { return Server.Count("GET /ad-quizzes/*/questions/next") == 1; });
 }
