@@ -4,6 +4,8 @@
 #include "backend/model/NetworkTime.h"
 #include "backend/realtime/ApiSocketIO.h"
 #include "backend/signin/UserDataManager.h"
+#include "commerce/shop/Purchaser.h"
+#include "commerce/shop/StoreDialog.h"
 #include "main/Scenes.h"
 #include "shell/analytics/AdMenager.h"
 #include "shell/analytics/AnalyticsManager.h"
@@ -55,6 +57,8 @@ class Application : public QObject {
   Api _api{_config, _platform.Http, _shell};
   UserDataManager _user;
   ApiSocketIO _socket{_config, _platform.Socket, _shell};
+  StoreDialog _storeDialog;
+  Scripts::Shop::Purchaser _purchaser{_config, _platform.Store};
 
   std::optional<App> _app;
   AdMenager _ads{_config, _platform.AdMob, _platform.AdColony, [this](bool disabled) {

@@ -11,6 +11,7 @@
 #include "platform/desktop/QtAudioOutput.h"
 #include "platform/desktop/QtHttpClient.h"
 #include "platform/desktop/QtVideoPlayer.h"
+#include "platform/desktop/SimulatedStore.h"
 #include "platform/desktop/SocketIoClient.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/UnavailableAdNetworks.h"
@@ -25,6 +26,7 @@ struct DesktopPlatform {
   KeychainCredentialStore Credentials{Settings};
   QtHttpClient Http;
   SocketIoClient Socket;
+  SimulatedStore Store{Settings, Http};
   LocalPushClient Push{Settings, Http};
   QtAudioOutput Audio;
   QtVideoPlayer Player;

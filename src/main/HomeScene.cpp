@@ -3,6 +3,7 @@
 #include "main/HubScreens.h"
 #include "main/ProfileScreens.h"
 #include "main/Scenes.h"
+#include "main/ShopScreens.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ class HomeScene final : public Scene {
   AuctionScreens _auctions{_hub};
   AdQuizScreens _adQuiz{_hub};
   ProfileScreens _profile{_hub};
+  ShopScreens _shop{_hub};
 };
 
 }  // namespace

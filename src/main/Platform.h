@@ -4,6 +4,7 @@
 #include "platform/Analytics.h"
 #include "platform/AudioOutput.h"
 #include "platform/HttpClient.h"
+#include "platform/PurchaseService.h"
 #include "platform/PushClient.h"
 #include "platform/SocketClient.h"
 
@@ -15,6 +16,7 @@ struct Platform {
     return {
         .Http = parts.Http,
         .Socket = parts.Socket,
+        .Store = parts.Store,
         .Push = parts.Push,
         .Audio = parts.Audio,
         .Analytics = parts.Analytics,
@@ -26,6 +28,7 @@ struct Platform {
 
   HttpClient& Http;
   SocketClient& Socket;
+  PurchaseService& Store;
   PushClient& Push;
   AudioOutput& Audio;
   AnalyticsService& Analytics;

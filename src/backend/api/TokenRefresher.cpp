@@ -77,7 +77,7 @@ void TokenRefresher::OnRefreshFailed(const Failure& failure) {
   const bool namesOurToken =
       error.error == "invalid_grant" && error.error_description == "Invalid refresh token: " + cycle.RefreshToken;
   const bool isRejected = error.StatusCode == 400 && (namesOurToken || error.error_description.isEmpty());
-  if (!isRejected) return Fail(cycle.Waiting, failure);
+  if (!isRejected) return Fail(cycle.Waiting, {.Error = error, .IsOfTokenRefresh = true});
 
   // The callers go first, so that the notice replaces any popup of theirs.
   Fail(cycle.Waiting, cycle.FirstFailure);

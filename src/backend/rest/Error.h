@@ -22,6 +22,8 @@ struct Failure {
   QString ToString() const;
 
   ::Error Error;
+  // The error is that of the token refresh which the call waited for, and so no verdict on the call itself.
+  bool IsOfTokenRefresh = false;
 };
 
 using FailureHandler = std::function<void(const Failure&)>;

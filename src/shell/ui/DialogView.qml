@@ -11,9 +11,16 @@ Item {
     property alias title: heading.text
     property color titleColor: Theme.sky
     property bool hasClose: false
+    // For a dialog that spends: the second half of the double tap that opened it must not land on a button.
+    property bool guarded: false
 
     signal close
 
+    Timer {
+        id: guard
+        running: root.guarded
+        interval: 2 * Theme.fade
+    }
     Rectangle {
         anchors.centerIn: parent
         width: Math.min(root.width, Theme.maxWidth) - 2 * Theme.wide
@@ -60,6 +67,7 @@ Item {
             ColumnLayout {
                 id: footer
                 visible: children.length > 0
+                enabled: !guard.running
                 spacing: Theme.gap
                 Layout.fillHeight: false
                 Layout.margins: Theme.margin

@@ -9,6 +9,7 @@
 #include "support/FakeCredentialStore.h"
 #include "support/FakeDevice.h"
 #include "support/FakeHttpClient.h"
+#include "support/FakePurchaseService.h"
 #include "support/FakePushClient.h"
 #include "support/FakeSocketClient.h"
 #include "support/FakeVideoPlayer.h"
@@ -29,6 +30,7 @@ class AppTest : public testing::Test {
   FakeCredentialStore Credentials;
   FakeHttpClient Http;
   FakeSocketClient Socket;
+  FakePurchaseService Store;
   FakePushClient Push;
   FakeAudioOutput Audio;
   FakeVideoPlayer Player;
