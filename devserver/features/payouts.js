@@ -5,8 +5,8 @@ const { config } = require('./app');
 
 const vouchers = [
   ['Market Korpa', 1000, '#8FE3B6', 'Važi šest meseci u svim prodavnicama. Kod stiže na tvoju imejl adresu.'],
-  ['Bioskop Zvezdano nebo', 2000, '#C3A6FF', 'Za karte i kokice, na svim projekcijama. Kod stiže imejlom.'],
-  ['Knjižara Slovo', 5000, '#FFC98A', 'Za knjige, stripove i društvene igre. Kod stiže imejlom.'],
+  ['Knjižara Slovo', 2000, '#C3A6FF', 'Za knjige, stripove i društvene igre. Kod stiže imejlom.'],
+  ['Bioskop Zvezdano nebo', 5000, '#FFC98A', 'Za karte i kokice, na svim projekcijama. Kod stiže imejlom.'],
 ].map(([name, amount, color, description], index) => ({
   ...{ id: index + 1, name, amount, color, description },
   ...{ price: amount * 0.9, imageUrl: mediaUrl(`voucher-${index + 1}.png`) },

@@ -48,12 +48,14 @@ void FieldForm::OpenForm(std::vector<FieldGroup> groups) {
 }
 
 QString FieldForm::FormFieldValue(const QString& key) const {
+  QString text;
   qsizetype first = 0;
   for (const FieldGroup& group : _groups) {
-    if (group.Key == key) return Values.value().mid(first, std::ssize(group.Inputs)).join('-');
+    if (group.Key == key) text = Values.value().mid(first, std::ssize(group.Inputs)).join('-');
     first += std::ssize(group.Inputs);
   }
-  return "";
+  // A null text would be left out of a query, and a correction could not clear the field.
+  return text.isNull() ? "" : text;
 }
 
 void FieldForm::SetValue(int input, const QString& text) {
