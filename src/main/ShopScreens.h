@@ -8,12 +8,17 @@
 #include "commerce/shop/ShopPage.h"
 #include "main/HubScreens.h"
 #include "platform/Clock.h"
+#include "social/profile/UserProfile.h"
 
 struct ShopScreens {
   explicit ShopScreens(HubScreens& hub) {
     hub.Home.AuctionsShopPage.SetContent(Scripts::Homes::AuctionsShopPage::Shop, Shop);
     QObject::connect(&ApiSocketIO::Instance(), &ApiSocketIO::OnVoucherUpdate, &Shop, [this] { Shop.LoadPlans(); });
     Clock::Instance().Post(&Shop, [] { Scripts::Shop::Purchaser::Instance().Start(); });
+
+    using Scripts::Profile::UserProfile;
+    QObject::connect(&UserProfile::Instance(), &UserProfile::PaymentsRequested, &History, [this] { History.Open(); });
+    QObject::connect(&UserProfile::Instance(), &UserProfile::Closed, &History, &Screen::Close);
   }
 
   Scripts::Shop::ShopPage Shop;

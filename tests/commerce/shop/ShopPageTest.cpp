@@ -21,7 +21,7 @@ struct ShopTab : ShopFixture {
 TEST_F(ShopTab, KeepsTheCatalogueForFifteenMinutesAndThroughAFailure) {
   LaunchToHub();
   Visit();
-  EXPECT_EQ(Tiles(Shop().Diamonds, "price"), "100g 1kg 1kg");
+  EXPECT_EQ(Tiles(Shop().Diamonds, "price"), "100g 1kg 1.00kg");
   EXPECT_EQ(Tiles(Shop().Diamonds, "count"), "1 5 9");
   Time.Advance(14min);
   Visit();

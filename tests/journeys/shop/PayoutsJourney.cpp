@@ -116,7 +116,8 @@ TEST_F(PayoutsJourney, AChequeByPostIsRefusedWithoutDiamondsAndNotOrderedAgainAf
 
 TEST_F(PayoutsJourney, PagesTheHistoryAndCorrectsAFailedPayout) {
   LaunchToHub();
-  PaymentHistoryPopup::Instance().Open();
+  Tap("OpenProfile");
+  Tap("OpenPayments");
   SeeText("payment_0", "Greška");
   Screenshot("payouts-history");
   Tap("payment_1");
@@ -143,5 +144,5 @@ TEST_F(PayoutsJourney, PagesTheHistoryAndCorrectsAFailedPayout) {
   Await("the second page", [] { return PaymentHistoryPopup::Instance().Payments.Count == 40; });
   Screenshot("payouts-history-archived");
   Tap("Back");
-  See("Home");
+  See("OpenPayments");
 }
