@@ -4,6 +4,7 @@
 
 #include "platform/Config.h"
 #include "platform/Preferences.h"
+#include "platform/desktop/ClipboardShareSheet.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/KeychainCredentialStore.h"
 #include "platform/desktop/LocalPushClient.h"
@@ -30,6 +31,7 @@ struct DesktopPlatform {
   LocalPushClient Push{Settings, Http};
   QtAudioOutput Audio;
   QtVideoPlayer Player;
+  ClipboardShareSheet Sharing;
   LogAnalyticsService Analytics;
   LogAppEventsService AppEvents;
   UnavailableAdMobNetwork AdMob;

@@ -4,21 +4,24 @@
 #include "main/ProfileScreens.h"
 #include "main/Scenes.h"
 #include "main/ShopScreens.h"
+#include "main/TeamAndReferralScreens.h"
 
 namespace {
 
 class HomeScene final : public Scene {
  public:
-  HomeScene() { _hub.Home.Start(); }
+  explicit HomeScene(const Platform& platform) : _platform(platform) { _hub.Home.Start(); }
 
  private:
+  const Platform _platform;
   HubScreens _hub;
   AuctionScreens _auctions{_hub};
   AdQuizScreens _adQuiz{_hub};
   ProfileScreens _profile{_hub};
   ShopScreens _shop{_hub};
+  TeamAndReferralScreens _teams{_hub, _platform};
 };
 
 }  // namespace
 
-std::unique_ptr<Scene> MakeHomeScene(const Platform&) { return std::make_unique<HomeScene>(); }
+std::unique_ptr<Scene> MakeHomeScene(const Platform& platform) { return std::make_unique<HomeScene>(platform); }

@@ -6,6 +6,7 @@
 #include "platform/HttpClient.h"
 #include "platform/PurchaseService.h"
 #include "platform/PushClient.h"
+#include "platform/ShareSheet.h"
 #include "platform/SocketClient.h"
 
 // The facilities that are handed to their one user. The clock, the device, the preferences and the credential store
@@ -19,6 +20,7 @@ struct Platform {
         .Store = parts.Store,
         .Push = parts.Push,
         .Audio = parts.Audio,
+        .Sharing = parts.Sharing,
         .Analytics = parts.Analytics,
         .AppEvents = parts.AppEvents,
         .AdMob = parts.AdMob,
@@ -31,6 +33,7 @@ struct Platform {
   PurchaseService& Store;
   PushClient& Push;
   AudioOutput& Audio;
+  ShareSheet& Sharing;
   AnalyticsService& Analytics;
   AppEventsService& AppEvents;
   AdMobNetwork& AdMob;

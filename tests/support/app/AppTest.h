@@ -11,6 +11,7 @@
 #include "support/FakeHttpClient.h"
 #include "support/FakePurchaseService.h"
 #include "support/FakePushClient.h"
+#include "support/FakeShareSheet.h"
 #include "support/FakeSocketClient.h"
 #include "support/FakeVideoPlayer.h"
 #include "support/LogCapture.h"
@@ -34,6 +35,7 @@ class AppTest : public testing::Test {
   FakePushClient Push;
   FakeAudioOutput Audio;
   FakeVideoPlayer Player;
+  FakeShareSheet Sharing;
   FakeAnalyticsService Analytics;
   FakeAppEventsService AppEvents;
   UnavailableAdMobNetwork AdMob;

@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tovrik.Teams
+import Tovrik.Ui
+
+// The button that unfolds the chat's phrases. They lie two to a row, and an odd last one at the right.
+Rectangle {
+    id: root
+
+    required property MessagesPopup page
+    required property real openHeight
+    readonly property bool open: page.ShowsPredefined
+    readonly property var borderColors: [Theme.honey, Theme.sky, Theme.right, Theme.purple, Theme.orange]
+
+    implicitHeight: toggle.y + toggle.height + (open ? Theme.gap + Math.min(openHeight, phrases.implicitHeight) : Theme.margin)
+    color: Theme.card
+    Layout.fillWidth: true
+
+    PrimaryButton {
+        id: toggle
+        objectName: root.open ? "HidePredefined" : "ShowPredefined"
+        x: Theme.margin
+        y: Theme.margin
+        width: root.width - 2 * x
+        color: root.open ? Theme.raised : Theme.honey
+        textColor: root.open ? Theme.text : Theme.ink
+        glyph: root.open ? Icons.down : Icons.send
+        text: root.open ? Texts.get("team_chat_hide_phrases") : Texts.get("team_chat_show_phrases")
+        onClicked: root.open ? root.page.HidePredefined_OnClick() : root.page.ShowPredefined_OnClick()
+    }
+    ScrollColumn {
+        id: phrases
+        objectName: "Predefined"
+        y: toggle.y + toggle.height + Theme.gap
+        width: root.width
+        height: Math.min(root.openHeight, implicitHeight)
+        visible: root.open
+
+        Label {
+            visible: root.page.Predefined.Count === 0
+            centered: true
+            color: Theme.quiet
+            text: Texts.get("team_chat_no_phrases")
+            Layout.fillWidth: true
+        }
+        GridLayout {
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gap
+            Layout.alignment: Qt.AlignRight
+            Layout.fillWidth: false
+
+            Repeater {
+                model: root.page.Predefined
+
+                BaseButton {
+                    id: phrase
+
+                    required property var row
+                    required property int index
+
+                    objectName: "pm-" + (index + 1)
+                    text: row.text
+                    padding: Theme.gap
+                    color: Theme.well
+                    borderColor: root.borderColors[index % root.borderColors.length]
+                    Layout.row: Math.floor(index / 2)
+                    Layout.column: index === root.page.Predefined.Count - 1 ? 1 : index % 2
+                    Layout.preferredWidth: Math.floor((root.width - Theme.gap) / 2) - Theme.margin
+                    Layout.fillHeight: true
+                    onClicked: root.page.SendMessage(index)
+
+                    contentItem: Label {
+                        text: phrase.text
+                        centered: true
+                        font.pixelSize: Theme.bodySize - 1
+                        font.weight: Font.Bold
+                    }
+                }
+            }
+        }
+    }
+
+    Behavior on implicitHeight { NumberAnimation { duration: Theme.fade; easing.type: Easing.OutCubic } }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Tovrik.Teams
+import Tovrik.Ui
+
+Item {
+    id: root
+
+    required property TeamPage page
+
+    objectName: "TeamPage"
+
+    NoTeam {
+        anchors.fill: parent
+        visible: root.page.MyRole === TeamPage.NoTeam
+        page: root.page
+    }
+    InTeam {
+        anchors.fill: parent
+        visible: root.page.MyRole !== TeamPage.NoTeam
+        page: root.page
+    }
+}
