@@ -1,5 +1,6 @@
 #include "main/AdQuizScreens.h"
 #include "main/AuctionScreens.h"
+#include "main/ChallengeScreens.h"
 #include "main/HubScreens.h"
 #include "main/ProfileScreens.h"
 #include "main/Scenes.h"
@@ -20,6 +21,7 @@ class HomeScene final : public Scene {
   ProfileScreens _profile{_hub};
   ShopScreens _shop{_hub};
   TeamAndReferralScreens _teams{_hub, _platform};
+  ChallengeScreens _challenges{_hub};
 };
 
 }  // namespace

@@ -9,8 +9,16 @@ GridLayout {
 
     required property RowModel answers
     property string selectedGlyph: Icons.lock
+    // Names the buttons by their place, from "answer-1" on, and not by their answer.
+    property bool numbered: false
 
     signal chosen(int index)
+
+    // The sound comes second, so that starting it never counts against a player's time.
+    function choose(index: int) {
+        chosen(index);
+        Sounds.play("Button");
+    }
 
     columns: 1
     rowSpacing: Theme.gap
@@ -24,7 +32,9 @@ GridLayout {
             required property int index
 
             selectedGlyph: root.selectedGlyph
-            onClicked: root.chosen(index)
+            objectName: root.numbered ? "answer-" + (index + 1) : row.name
+            sound: ""
+            onClicked: root.choose(index)
         }
     }
 }

@@ -9,6 +9,7 @@ Rectangle {
     property string place
     // 1 to 3 get a medal.
     property int medal: 0
+    property color placeColor: hasMedal ? [Theme.honey, Theme.silver, Theme.orange][medal - 1] : Theme.well
     property alias avatarUrl: avatar.url
     property alias hasAvatar: avatar.visible
     property alias name: nameLabel.text
@@ -35,8 +36,8 @@ Rectangle {
         Chip {
             visible: root.place !== ""
             text: root.place
-            color: root.hasMedal ? [Theme.honey, Theme.silver, Theme.orange][root.medal - 1] : Theme.well
-            textColor: root.hasMedal ? Theme.ink : Theme.quiet
+            color: root.placeColor
+            textColor: root.placeColor === Theme.well ? Theme.quiet : Theme.ink
             Layout.minimumWidth: 34
         }
         Avatar { id: avatar }
