@@ -16,24 +16,13 @@ namespace {
 
 constexpr auto kAdSlot = Config::AdType::AdQuiz;
 
-IAdService* AdService() {
-  const auto* ads = AdMenager::Find();
-  return ads == nullptr ? nullptr : ads->GetService();
-}
-
-void LoadAd() {
-  if (IAdService* ads = AdService(); ads != nullptr && !ads->Ready(kAdSlot))
-    ads->Load(
-        kAdSlot, [] {}, [] {});
-}
-
 void ClosePrize() {
   if (auto* prize = AdQuizPrice::Find()) prize->Close();
 }
 
 }  // namespace
 
-VideoController::VideoController() { LoadAd(); }
+VideoController::VideoController() { AdMenager::Instance().Preload(kAdSlot); }
 
 void VideoController::Reset(bool isDemo) {
   IsDemo = isDemo;
@@ -46,7 +35,7 @@ void VideoController::Reset(bool isDemo) {
 void VideoController::PlayVideo_OnClick() {
   if (_request || IsOpen) return;
   Reset(false);
-  LoadAd();
+  AdMenager::Instance().Preload(kAdSlot);
   _request = WithLoader(Api::Instance().GetAdQuiz())
                  .Subscribe([this](const AdQuiz& quiz) { OnQuiz(quiz); },
                             [this](const Failure& failure) {
@@ -93,13 +82,10 @@ void VideoController::ReplayVideo(const AdQuiz& quiz, const AdQuizQuestion& ques
 
 void VideoController::StartQuizWithAds(const Prize& profit) {
   if (!_currentVideo) return;
-  if (IAdService* ads = AdService(); ads != nullptr && ads->Ready(kAdSlot)) {
-    ads->Show(kAdSlot, [self = QPointer(this), profit] {
-      LoadAd();
-      if (self) self->StartQuiz(profit);
-    });
-    return;
-  }
+  const Action start = [self = QPointer(this), profit] {
+    if (self) self->StartQuiz(profit);
+  };
+  if (AdMenager::Instance().ShowIfReady(kAdSlot, start)) return;
   App::Instance().IdleTimerDisabled = false;
   StartQuiz(profit);
 }

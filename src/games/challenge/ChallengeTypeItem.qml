@@ -71,8 +71,7 @@ Card {
         visible: !root.row.waiting && !root.row.spent
         compact: true
         color: root.accent
-        currency: root.row.hasStake ? "token" : ""
-        glyph: root.row.hasStake ? "" : Icons.play
+        glyph: Icons.play
         text: root.row.hasStake ? Texts.get("challenges_type_stake", { stake: root.row.stake })
                                 : Texts.get("home_tile_play")
         horizontalPadding: Theme.tight

@@ -16,16 +16,11 @@ namespace {
 constexpr Duration kMarkShownFor = 2s;
 constexpr auto kAdSlot = Config::AdType::Challenge;
 
-void LoadAd() {
-  IAdService* ads = AdMenager::Instance().GetService();
-  if (ads != nullptr && !ads->Ready(kAdSlot))
-    ads->Load(
-        kAdSlot, [] {}, [] {});
-}
-
 }  // namespace
 
-Question::Question() : Screen("Challenge/QuestionView", Look::Page, Layer::Game) { LoadAd(); }
+Question::Question() : Screen("Challenge/QuestionView", Look::Page, Layer::Game) {
+  AdMenager::Instance().Preload(kAdSlot);
+}
 
 void Question::Open(const Model::ChallengeTypeParticipation& type) {
   if (IsOpen) return;
@@ -36,7 +31,7 @@ void Question::Open(const Model::ChallengeTypeParticipation& type) {
   Show();
   _awake = Device::Instance().KeepAwake();
   if (IAdService* ads = AdMenager::Instance().GetService()) ads->Init();
-  LoadAd();
+  AdMenager::Instance().Preload(kAdSlot);
 
   const auto started = [this](const Model::Challenge& challenge) {
     UserDataManager::Instance().LoadMe();
@@ -127,13 +122,10 @@ void Question::Finish() {
 }
 
 void Question::ResultsWithAds(const Model::Challenge& challenge) {
-  IAdService* ads = AdMenager::Instance().GetService();
-  if (ads == nullptr || !ads->Ready(kAdSlot)) return Results::Instance().Open(challenge);
-  ads->Show(kAdSlot, [results = QPointer(&Results::Instance()), challenge] {
-    if (!results) return;
-    results->Open(challenge);
-    LoadAd();
-  });
+  const Action open = [results = QPointer(&Results::Instance()), challenge] {
+    if (results) results->Open(challenge);
+  };
+  if (!AdMenager::Instance().ShowIfReady(kAdSlot, open)) open();
 }
 
 void Question::OnHidden() {

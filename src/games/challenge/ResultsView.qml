@@ -24,6 +24,7 @@ PageView {
 
             Picture {
                 anchors.fill: parent
+                z: -1
                 visible: root.outcome === "Win"
                 name: "confetti"
                 size: 256

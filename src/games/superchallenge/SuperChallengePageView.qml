@@ -97,7 +97,6 @@ PageView {
         PrimaryButton {
             objectName: "ApplyButton"
             visible: root.shown === SuperChallengePage.Apply
-            currency: "token"
             text: Texts.get("super_ch_apply_btn", { stake: root.page.StakeText })
             Layout.topMargin: Theme.gap
             onClicked: root.page.Apply_OnClick()

@@ -15,6 +15,10 @@ class AdMenager : public Service<AdMenager> {
 
   // Null while no network is in use, as is the case today: the caller skips its ad and goes on.
   IAdService* GetService() const;
+  // Asks for the slot's ad, unless one is ready or no network is in use.
+  void Preload(Config::AdType slot) const;
+  // Shows the slot's ad and asks for the next. False, and nothing is called, unless one is ready.
+  bool ShowIfReady(Config::AdType slot, const Action& finished) const;
 
  private:
   std::vector<std::unique_ptr<IAdService>> _services;
