@@ -9,17 +9,18 @@ Item {
     id: root
 
     required property PayoutPopup page
+    readonly property var prize: page.Item
     readonly property bool ordering: page.Shown === PayoutPopup.Order
-    readonly property bool failed: page.Item.status === "ERROR"
+    readonly property bool failed: prize.status === "ERROR"
 
-    objectName: page.Item.isVoucher ? "VoucherPopup" : "ChequePopup"
+    objectName: prize.isVoucher ? "VoucherPopup" : "ChequePopup"
 
     FieldFormView {
         anchors.fill: parent
         visible: root.page.Shown !== PayoutPopup.Info
         form: root.page
         title: !root.ordering ? Texts.get("payout_title_correct")
-             : root.page.Item.isVoucher ? Texts.get("payout_title_voucher") : Texts.get("payout_title_cheque")
+             : root.prize.isVoucher ? Texts.get("payout_title_voucher") : Texts.get("payout_title_cheque")
         confirmValueText: root.page.ConfirmValueText
         confirmText: root.ordering ? Texts.get("payout_btn_order") : Texts.get("payout_btn_send_correction")
 
@@ -31,7 +32,7 @@ Item {
         Card {
             padding: 1.5 * Theme.gap
 
-            PrizeSummary { prize: root.page.Item }
+            PrizeSummary { prize: root.prize }
             Caption {
                 objectName: "DescriptionText"
                 visible: text !== ""
@@ -54,7 +55,7 @@ Item {
 
         ScrollColumn {
             Picture {
-                name: root.failed ? "bear-sad" : root.page.Item.status === "REFUNDED" ? "bear-happy" : "bear"
+                name: root.failed ? "bear-sad" : root.prize.status === "REFUNDED" ? "bear-happy" : "bear"
                 size: 1.5 * Theme.illustration
                 Layout.alignment: Qt.AlignHCenter
             }
@@ -65,7 +66,7 @@ Item {
 
                 PrizeSummary {
                     id: summary
-                    prize: root.page.Item
+                    prize: root.prize
                 }
                 Caption {
                     objectName: "DateText"

@@ -12,7 +12,7 @@ Sky {
     property alias title: heading.text
     property alias hasHeader: header.visible
     property alias hasBack: backButton.visible
-    property alias backGlyph: backButton.glyph
+    property string backGlyph: Icons.back
     property alias spacing: column.spacing
 
     signal back
@@ -35,7 +35,7 @@ Sky {
             IconButton {
                 id: backButton
                 objectName: "Back"
-                glyph: Icons.back
+                glyph: root.backGlyph
                 text: Texts.get("base_btn_back")
                 onClicked: root.back()
             }
