@@ -28,6 +28,8 @@ function sendSms(msisdn) {
 // A code works once.
 const redeemCode = (msisdn, code) => codes.get(msisdn) === code && codes.delete(msisdn);
 
+const unusedSms = () => (lastSms && codes.has(lastSms.msisdn) ? lastSms : undefined);
+
 // What an outside verification service hands the app for a number it has verified.
 function verificationTokenFor(msisdn) {
   const token = randomUUID();
@@ -87,4 +89,4 @@ route('POST /oauth/otp/confirmation', 'user', { token: 'text' }, ({ user, token 
 control('lastSms', 'answers the last SMS sent: {msisdn, code, text}', () => found(lastSms, 'No SMS was sent.'));
 control('verificationToken', '{msisdn} vouches for a number', ({ msisdn }) => verificationTokenFor(msisdn));
 
-module.exports = { sendSms, redeemCode, verificationTokenFor };
+module.exports = { sendSms, redeemCode, unusedSms, verificationTokenFor };

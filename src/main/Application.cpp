@@ -20,6 +20,7 @@ void Application::ChangeScene(const QString& name) {
     _scene = MakeAuthScene(_platform);
   } else {
     _app.emplace(_config);
+    _location.emplace(_platform.Location);
     _scene = MakeAppScene();
   }
 }

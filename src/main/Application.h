@@ -14,6 +14,7 @@
 #include "shell/app/ReloadSceneOnPause.h"
 #include "shell/app/SceneLoader.h"
 #include "shell/app/Shell.h"
+#include "shell/device/GpsLocation.h"
 #include "shell/device/WebView.h"
 #include "shell/media/HttpImage.h"
 #include "shell/media/SoundManager.h"
@@ -61,6 +62,7 @@ class Application : public QObject {
   Scripts::Shop::Purchaser _purchaser{_config, _platform.Store};
 
   std::optional<App> _app;
+  std::optional<GpsLocation> _location;
   AdMenager _ads{_config, _platform.AdMob, _platform.AdColony, [this](bool disabled) {
                    if (_app) _app->IdleTimerDisabled = disabled;
                  }};

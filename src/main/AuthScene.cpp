@@ -1,12 +1,29 @@
+#include "games/adquiz/VideoController.h"
+#include "games/adquiz/VideoDemoQuestionFactory.h"
 #include "main/Scenes.h"
-#include "shell/app/Splash.h"
+#include "shell/auth/AuthPage.h"
+#include "shell/avatar/UserAvatarPopup.h"
 
 namespace {
 
+using Scripts::Auth::AuthPage;
+
 class AuthScene final : public Scene {
-  Splash _splash;
+ public:
+  explicit AuthScene(const Platform& platform)
+      : _wizard(platform.Sms, platform.Verification), _avatars(platform.Photos) {
+    QObject::connect(&_wizard, &AuthPage::AvatarRequested, &_avatars, &UserAvatarPopup::Open);
+    QObject::connect(&_wizard, &AuthPage::DemoRequested, &_video, &VideoController::PlayDemoVideo_OnClick);
+    QObject::connect(&_demoQuestion, &VideoDemoQuestionFactory::Finished, &_wizard, &AuthPage::OnDemoFinished);
+  }
+
+ private:
+  AuthPage _wizard;
+  UserAvatarPopup _avatars;
+  VideoDemoQuestionFactory _demoQuestion;
+  VideoController _video;
 };
 
 }  // namespace
 
-std::unique_ptr<Scene> MakeAuthScene(const Platform&) { return std::make_unique<AuthScene>(); }
+std::unique_ptr<Scene> MakeAuthScene(const Platform& platform) { return std::make_unique<AuthScene>(platform); }

@@ -6,11 +6,14 @@
 #include "platform/Preferences.h"
 #include "platform/desktop/ClipboardShareSheet.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/FileDialogGallery.h"
 #include "platform/desktop/KeychainCredentialStore.h"
+#include "platform/desktop/LocalPhoneServices.h"
 #include "platform/desktop/LocalPushClient.h"
 #include "platform/desktop/LogAnalytics.h"
 #include "platform/desktop/QtAudioOutput.h"
 #include "platform/desktop/QtHttpClient.h"
+#include "platform/desktop/QtLocationService.h"
 #include "platform/desktop/QtVideoPlayer.h"
 #include "platform/desktop/SimulatedStore.h"
 #include "platform/desktop/SocketIoClient.h"
@@ -30,6 +33,10 @@ struct DesktopPlatform {
   SimulatedStore Store{Settings, Http};
   LocalPushClient Push{Settings, Http};
   QtAudioOutput Audio;
+  QtLocationService Location;
+  FileDialogGallery Photos;
+  LocalPhoneServices Sms{Settings, Http};
+  PhoneVerification& Verification = Sms;
   QtVideoPlayer Player;
   ClipboardShareSheet Sharing;
   LogAnalyticsService Analytics;

@@ -1,5 +1,6 @@
 #include "main/AdQuizScreens.h"
 #include "main/AuctionScreens.h"
+#include "main/AvatarScreens.h"
 #include "main/ChallengeScreens.h"
 #include "main/HubScreens.h"
 #include "main/ProfileScreens.h"
@@ -16,6 +17,7 @@ class HomeScene final : public Scene {
  private:
   const Platform _platform;
   HubScreens _hub;
+  AvatarScreens _avatars{_hub, _platform.Photos};
   AuctionScreens _auctions{_hub};
   AdQuizScreens _adQuiz{_hub};
   ProfileScreens _profile{_hub};

@@ -14,6 +14,7 @@
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/app/SceneLoader.h"
 #include "shell/app/TermsPrivacyPopup.h"
+#include "shell/device/GpsLocation.h"
 #include "shell/media/SoundManager.h"
 #include "shell/ui/Popup.h"
 
@@ -110,5 +111,6 @@ void App::OnUserFailure(const Failure& failure) {
 
 void App::LoginRedirect(const Model::User& user) {
   UserDataManager::Instance().SetMe(user);
+  GpsLocation::Instance().Run();
   SceneLoader::Instance().LoadScene(user.State == Model::State::UNREGISTERED ? "Auth" : "Home");
 }

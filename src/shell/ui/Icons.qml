@@ -47,4 +47,6 @@ QtObject {
     readonly property string userAdd: "\uf234"
     readonly property string users: "\uf0c0"
     readonly property string warning: "\uf071"
+    readonly property string zoomIn: "\uf00e"
+    readonly property string zoomOut: "\uf010"
 }

@@ -9,6 +9,7 @@
 #include "support/FakeCredentialStore.h"
 #include "support/FakeDevice.h"
 #include "support/FakeHttpClient.h"
+#include "support/FakePhoneServices.h"
 #include "support/FakePurchaseService.h"
 #include "support/FakePushClient.h"
 #include "support/FakeShareSheet.h"
@@ -34,6 +35,10 @@ class AppTest : public testing::Test {
   FakePurchaseService Store;
   FakePushClient Push;
   FakeAudioOutput Audio;
+  FakeLocationService Location;
+  FakeGallery Photos;
+  FakeSmsInbox Sms;
+  FakePhoneVerification Verification;
   FakeVideoPlayer Player;
   FakeShareSheet Sharing;
   FakeAnalyticsService Analytics;

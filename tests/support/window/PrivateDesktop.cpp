@@ -12,6 +12,7 @@ PrivateDesktop::PrivateDesktop() {
   for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
     qputenv(folder, _home.path().toUtf8());
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:");
 
   std::array<int, 2> channel{};
   if (pipe(channel.data()) != 0) qFatal("No pipe for the display");

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Subscription.h"
+
+// The device's pictures.
+class Gallery {
+ public:
+  enum class Permission { Denied, Granted, ShouldAsk };
+  // The path is empty when the user chose nothing.
+  using Picked = std::function<void(const QString& path)>;
+
+  virtual ~Gallery() = default;
+
+  virtual Permission ReadPermission() const = 0;
+  virtual void RequestReadPermission() = 0;
+  // Answers once, on the main thread, also when the picker cannot open. Disposing closes the picker without an answer.
+  virtual Subscription PickImage(const QString& title, const QString& mimeType, Picked onPicked) = 0;
+};

@@ -1,0 +1,60 @@
+#include "shell/avatar/UplodAvatarImage.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "backend/api/Api.h"
+#include "backend/signin/UserDataManager.h"
+#include "shell/app/App.h"
+
+namespace Scripts::Auth {
+namespace {
+
+const char* NameOf(Gallery::Permission permission) {
+  if (permission == Gallery::Permission::ShouldAsk) return "ShouldAsk";
+  return permission == Gallery::Permission::Granted ? "Granted" : "Denied";
+}
+
+// Upright, as the camera was held.
+QImage LoadPhoto(const QString& path, int maxSize) {
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  if (const QSize size = reader.size(); std::max(size.width(), size.height()) > maxSize) {
+    reader.setScaledSize(size.scaled(maxSize, maxSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
+  }
+  return reader.read();
+}
+
+}  // namespace
+
+void UplodAvatarImage::UplodImage() {
+  App::Instance().IdleTimerDisabled = true;
+  if (_gallery.ReadPermission() == Gallery::Permission::ShouldAsk) _gallery.RequestReadPermission();
+  _pick.Dispose();
+  _pick = _gallery.PickImage("Select image", "image/*", [this](const QString& path) { OnPicked(path); });
+  qInfo("Permission result: %s", NameOf(_gallery.ReadPermission()));
+}
+
+void UplodAvatarImage::OnPicked(const QString& path) {
+  App::Instance().IdleTimerDisabled = false;
+  qInfo().noquote() << "Avatar: Image path:" << path;
+  if (path.isEmpty()) return;
+  const QImage photo = LoadPhoto(path, MaxSize);
+  if (photo.isNull()) return qWarning("Avatar: Couldn't load texture from %s", qUtf8Printable(path));
+  _cropper.Open(photo, kAvatarSide, [this](const QImage& cropped) {
+    if (cropped.isNull()) return qWarning("Avatar: Image not cropped");
+    Upload(cropped);
+  });
+}
+
+void UplodAvatarImage::Upload(const QImage& texture) {
+  QBuffer jpeg;
+  texture.save(&jpeg, "JPEG");
+  const MultipartBody file{.rawData = jpeg.data(), .FileName = "image.jpg", .Field = "file", .Mimetype = "image/jpeg"};
+  Send(Api::Instance().UploadUserAvatar(file), this, [](const Model::User& user) {
+    UserDataManager::Instance().SetMe(user);
+    qInfo().noquote() << "Avatar: User image is saved:" << user.AvatarUrl;
+  });
+}
+
+}  // namespace Scripts::Auth
