@@ -3,6 +3,7 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#include "Usage.h"
 #include "figures/Figure.h"
 #include "support/DevServer.h"
 #include "support/Testing.h"
