@@ -1,67 +1,19 @@
 #pragma once
 
-#include <QSize>
-#include <memory>
-
-#include "support/DevServer.h"
 #include "support/LogCapture.h"
 #include "support/Testing.h"
+#include "support/window/Driver.h"
 
-class QQuickItem;
-class QQuickWindow;
-
-// Clicks through the real program in its real window against a local server. Any QML warning or missing text key fails
-// the test. Items are named by a path of object names, such as "QuizTile/Subtitle" or "answer_*", and looked for on the
-// screen on top. Each step waits for what it needs, and ends the test with a screenshot if that never comes.
-//
-// TOVRIK_WINDOW=360x640 runs the journeys in a window of that size.
-class Journey : public testing::Test {
+// A test that drives the real window. Any QML warning or missing text key fails it.
+class Journey : public testing::Test, public Driver {
  protected:
   explicit Journey(const QJsonObject& serverSettings = {});
   ~Journey() override;
 
-  // Starts the program, again if it runs already: signed out, or with that user's token.
-  void Launch(const QString& username = {});
   void LaunchToHub(const QString& username = "medena_mila");
-
-  QQuickItem& See(const QString& path, Duration limit = 30s);
-  void SeeText(const QString& text, Duration limit = 30s);
-  // Waits until the item's text holds this.
-  void SeeText(const QString& path, const QString& text, Duration limit = 30s);
-  void SeeNo(const QString& path);
-  // Right now, without waiting.
-  int CountOf(const QString& path) const;
-  QString TextOf(const QString& path);
-  void Await(const QString& what, const std::function<bool()>& condition, Duration limit = 30s);
-
-  // Scrolls the item into view and clicks it, this many times within one frame.
-  void Tap(const QString& path, int times = 1);
-  // The same for the button that has this text.
-  void TapText(const QString& text);
-  // Replaces the text of an input.
-  void Type(const QString& path, const QString& text);
-  void Press(Qt::Key key);
-  void PullPastEnd(const QString& listPath);
-  void Resize(QSize size);
-  // As when the window is minimised for this long.
-  void SendToBackground(Duration span);
 
   // Saves build/screenshots/<name>.png, and fails the test if the screen has a flaw that can be measured.
   void Screenshot(const QString& name);
 
-  QQuickWindow& Window() const;
-  // What the program asked the system's browser to open.
-  QStringList OpenedUrls() const;
-
   LogCapture Log;
-  DevServer Server;
-
- private:
-  struct Program;
-
-  void Settle();
-  void Click(const QString& what, const std::function<QList<QQuickItem*>()>& candidates, int times);
-  void Save(const QString& name) const;
-
-  std::unique_ptr<Program> _program;
 };
