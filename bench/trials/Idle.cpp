@@ -28,13 +28,13 @@ void RestOnHub(Driver& app) {
 }  // namespace
 
 void RestOnFreshHub() {
-  Driver app(TourSettings());
+  Tour app;
   app.Launch("medena_mila");
   RestOnHub(app);
 }
 
 void RestOnTouredHub() {
-  Driver app(TourSettings());
-  TourEveryScreen(app);
+  Tour app;
+  app.Walk();
   RestOnHub(app);
 }

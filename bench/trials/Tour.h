@@ -1,10 +1,36 @@
 #pragma once
 
+#include <QSet>
+
 #include "support/window/Driver.h"
 
-// The server's settings for the tour: nothing happens there until it is asked for.
-QJsonObject TourSettings();
+// A player who opens and closes every screen. Nothing happens on their server until it is asked for.
+class Tour : public Driver {
+ public:
+  Tour();
 
-// Launches the program, opens and closes every screen by tapping, and ends on the hub as medena_mila. It names any
-// screen that it missed on the error output.
-void TourEveryScreen(Driver& app);
+  // Ends on the hub as medena_mila, and names on the error output any screen that it has missed.
+  void Walk();
+
+ private:
+  // TourShell.cpp
+  void Register();
+  void SignIn();
+  void VisitShell();
+  void VisitProfile();
+  void VisitTeams();
+  void VisitShop();
+  void VisitAuctions();
+  // TourGames.cpp
+  void PlayVideoQuiz();
+  void PlayLiveQuiz();
+  void PlaySuperChallenge();
+  void PlayChallenge();
+
+  void TapEach(const QStringList& paths);
+  void AwaitRoom(const QString& prefix);
+  void NoteViews();
+  QStringList MissedViews() const;
+
+  QSet<QString> _seenViews;
+};

@@ -1,0 +1,48 @@
+#include "trials/Tour.h"
+
+void Tour::PlayVideoQuiz() {
+  Server.Control("survey", {{"username", "medena_mila"}});
+  Server.PatchUser("medena_mila", {{"settings", QJsonObject{{"userProfilingStatus", "PENDING"}}}});
+  TapEach({"PlayVideo", "Spin"});
+  See("answer_*", 60s);
+  TapText("Zrno");
+  TapEach({"SurveyStartButton", "StartInfoModal", "Agree", "ShowStopModal", "TopButton", "OneButton"});
+}
+
+void Tour::PlayLiveQuiz() {
+  const auto step = [this](const QString& to) { return Server.Control("quizStep", {{"to", to}}); };
+  Server.Control("quiz", {{"ms", 600'000}});
+  Tap("Nav_QUIZ");
+  TapText("Rang-lista kviza");
+  See("Player_0");
+  TapEach({"Back", "QuizTile", "InfoBtn", "Back", "Apply"});
+  See("HolderApplied");
+  AwaitRoom("trivia-quiz:");
+  step("intro");
+  See("Intro");
+  Settle();
+  Tap("answer_" + QString::number(step("question")["wrongId"].toInteger()));
+  See("SelectedObject");
+  step("end");
+  TapEach({"QuizResults/Back", "QuizPage/Back"});
+}
+
+void Tour::PlaySuperChallenge() {
+  TapEach({"SuperChallengeTile", "ApplyButton", "TopButton"});
+  See("Applied");
+  AwaitRoom("super-challenge:");
+  Server.Control("stepSuperChallenge");
+  See("InterludeText");
+  Settle();
+  Server.Control("stepSuperChallenge");
+  See("Note_go");
+  Tap("answer-1");
+  SeeNo("Note_go");
+  Server.Control("stepSuperChallenge");
+  TapEach({"SuperResults/Back", "SuperChallengePage/Back"});
+}
+
+void Tour::PlayChallenge() {
+  Server.PatchConfig({{"challengeOutcome", "LOST"}});
+  TapEach({"ChallengeTile", "Type_yellow/PlayBtn", "answer-1", "Close", "OpenHistory", "Back", "ChallengePage/Back"});
+}
