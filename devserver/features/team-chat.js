@@ -3,8 +3,9 @@ const { MINUTE, SECOND, after, briefJson, emit, found, isoDate, nextId, route, s
 const { settings, teamOf, teams, tell } = require('./team-roster');
 
 const PHRASES = [
-  ...['Zdravo, ekipo!', 'Idemo po pobedu!', 'Bravo, svaka čast!', 'Hvala!', 'Kviz samo što nije počeo, prijavite se!'],
-  ...['Tu sam!', 'Fali nam još malo bodova, hajde da stisnemo do kraja kola!', 'Košnica je puna, navalite!'],
+  ...['Zdravo, ekipo!', 'Idemo po pobedu!', 'Bravo, svaka čast!', 'Hvala!'],
+  ...['Kviz samo što nije počeo, prijavite se!', 'Tu sam!'],
+  ...['Fali nam još malo bodova, hajde da stisnemo do kraja kola!', 'Košnica je puna, navalite!'],
   ...['Srećno svima!', 'Biće bolje sledeći put.', 'Vidimo se sutra!'],
 ].map((text, index) => ({ id: index + 1, text, ordinal: index + 1 }));
 

@@ -91,7 +91,10 @@ function seedTeams() {
 
 seedTeams();
 
-extendUserJson((user) => ({ team: user.team ? teamJson(user.team, user) : null, teamRole: user.membership?.role ?? null }));
+extendUserJson((user) => ({
+  team: user.team ? teamJson(user.team, user) : null,
+  teamRole: user.membership?.role ?? null,
+}));
 
 control('patchTeam', "{username, patch} changes the name or memberCountLimit of that user's team", (args) => {
   Object.assign(teamOf(userNamed(args.username)), args.patch);

@@ -1,7 +1,8 @@
 // Creating, joining and leaving a team. Simulated players say yes to every request and invitation.
 const { HOUR, PAGED, SECOND, after, briefJson, found, isoDate, mila, nextId, nina, pageOf } = require('../kit');
 const { refuse, route, simulated, userById } = require('../kit');
-const { createTeam, hasRoom, join, leave, settings, teamById, teamJson, teamOf, teams, tell } = require('./team-roster');
+const { createTeam, hasRoom, join, leave, settings } = require('./team-roster');
+const { teamById, teamJson, teamOf, teams, tell } = require('./team-roster');
 
 // Both kinds are { id, kind, team, user, date }, newest first.
 let offers = [];
@@ -49,9 +50,10 @@ const invitationTo = ({ user, id }) =>
 simulated.slice(22, 45).forEach((user, index) => offer('request', mila.team, user, Date.now() - (23 - index) * HOUR));
 teams.slice(3, 25).forEach((team, index) => offer('invitation', team, nina, Date.now() - (22 - index) * HOUR));
 
-route('GET /teams', 'user', { name: 'text?', onlyUnfilled: 'bool', ...PAGED }, ({ name = '', onlyUnfilled, ...page }) => {
+route('GET /teams', 'user', { name: 'text?', onlyUnfilled: 'bool', ...PAGED }, (request) => {
+  const { name = '', onlyUnfilled } = request;
   const matches = (team) => team.name.toLowerCase().includes(name.toLowerCase()) && (!onlyUnfilled || hasRoom(team));
-  return pageOf(teams.filter(matches), page).map((team) => teamJson(team));
+  return pageOf(teams.filter(matches), request).map((team) => teamJson(team));
 });
 
 route('POST /teams', 'user', { name: 'text' }, ({ user, name: typed }) => {

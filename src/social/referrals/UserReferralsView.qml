@@ -110,7 +110,8 @@ ColumnLayout {
         id: list
         objectName: "Referrals"
         rows: root.page.List
-        emptyText: root.page.HasReferrals ? Texts.get("profile_referral_tab_no_data2") : Texts.get("profile_referral_tab_no_data")
+        emptyText: root.page.HasReferrals ? Texts.get("profile_referral_tab_no_data2")
+                                          : Texts.get("profile_referral_tab_no_data")
 
         delegate: ReferralListItem { width: list.rowWidth }
     }

@@ -35,7 +35,8 @@ DialogView {
         objectName: "KickOut"
         color: Theme.wrong
         glyph: Icons.leave
-        text: root.page.IsMine ? Texts.get("team_member_options_popup_kick_out_me") : Texts.get("team_member_options_popup_kick_out")
+        text: root.page.IsMine ? Texts.get("team_member_options_popup_kick_out_me")
+                               : Texts.get("team_member_options_popup_kick_out")
         onClicked: root.page.KickOut_OnClick()
     }
 }

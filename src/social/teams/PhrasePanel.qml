@@ -13,7 +13,7 @@ Rectangle {
     readonly property bool open: page.ShowsPredefined
     readonly property var borderColors: [Theme.honey, Theme.sky, Theme.right, Theme.purple, Theme.orange]
 
-    implicitHeight: toggle.y + toggle.height + (open ? Theme.gap + Math.min(openHeight, phrases.implicitHeight) : Theme.margin)
+    implicitHeight: open ? phrases.y + phrases.height : toggle.height + 2 * Theme.margin
     color: Theme.card
     Layout.fillWidth: true
 

@@ -12,7 +12,8 @@ PersonRow {
     place: row.place ?? ""
     medal: row.medal ?? 0
     name: row.teamName ?? ""
-    detail: Texts.get("team_member_count", { count: row.users ?? "" }) + (mine ? " · " + Texts.get("team_rank_mine") : "")
+    detail: Texts.get("team_member_count", { count: row.users ?? "" })
+            + (mine ? " · " + Texts.get("team_rank_mine") : "")
     mine: row.isMine ?? false
 
     Amount {

@@ -1,6 +1,5 @@
 import QtQuick
 import Tovrik.Teams
-import Tovrik.Ui
 
 Item {
     id: root
