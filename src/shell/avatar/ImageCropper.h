@@ -10,7 +10,7 @@
 class ImageCropper : public Screen {
   Q_OBJECT
   QML_SCREEN
-  Q_PROPERTY(QImage Photo MEMBER _photo NOTIFY photoChanged FINAL)
+  Q_PROPERTY(QVariant Photo READ Photo NOTIFY photoChanged FINAL)
   Q_PROPERTY(double MaxZoom READ MaxZoom CONSTANT FINAL)
   // Where the photo lies. Here and in Pan the frame is the square from (0, 0) to (1, 1).
   VIEW_STATE(QRectF, Place)
@@ -23,6 +23,7 @@ class ImageCropper : public Screen {
 
   ImageCropper() : Screen("Avatar/ImageCropperView", Look::Page) {}
 
+  QVariant Photo() const { return _photo; }
   static constexpr double MaxZoom() { return 5; }
 
   // The result has this many pixels on each side.

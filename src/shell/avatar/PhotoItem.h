@@ -8,23 +8,24 @@
 class PhotoItem : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QImage image MEMBER _image NOTIFY changed FINAL)
+  // A QImage, which is not a type that the QML tools know.
+  Q_PROPERTY(QVariant image MEMBER _image NOTIFY changed FINAL)
 
  public:
   explicit PhotoItem(QQuickItem* parent = nullptr) : QQuickPaintedItem(parent) {
     setMipmap(true);
     setFillColor(Qt::white);
     connect(this, &PhotoItem::changed, this, [this] {
-      setSize(_image.size());
+      setSize(_image.value<QImage>().size());
       update();
     });
   }
 
-  void paint(QPainter* painter) override { painter->drawImage(boundingRect(), _image); }
+  void paint(QPainter* painter) override { painter->drawImage(boundingRect(), _image.value<QImage>()); }
 
  signals:
   void changed();
 
  private:
-  QImage _image;
+  QVariant _image;
 };

@@ -59,6 +59,15 @@ struct RegistrationJourney : Journey {
     TapText("Open");
   }
 
+  void Drag(QPointF from, QPointF to) {
+    for (const auto& [type, at] :
+         {std::pair{QEvent::MouseButtonPress, from}, {QEvent::MouseMove, to}, {QEvent::MouseButtonRelease, to}}) {
+      QMouseEvent event(type, at, Window().mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+      QCoreApplication::sendEvent(&Window(), &event);
+    }
+  }
+
  private:
   QTemporaryDir _pictures;
 };
@@ -124,8 +133,9 @@ TEST_F(RegistrationJourney, WithTheOutsideServiceAndACroppedPhoto) {
   PickFromGallery(PhotoFile());
   Tap("ZoomIn", 2);
   Screenshot("auth-cropper");
-  Tap("CropArea");
-  for (int step = 0; step < 25; ++step) Press(Qt::Key_Right);
+  // Neither alone gets the frame wholly onto the green.
+  Drag({300, 250}, {150, 250});
+  for (int step = 0; step < 8; ++step) Press(Qt::Key_Right);
   Press(Qt::Key_Return);
   See("NameStep");
   SeeNo("NoAvatar");
