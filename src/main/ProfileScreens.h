@@ -28,7 +28,7 @@ struct ProfileScreens {
   template <class Page>
   void OpenFromProfile(void (UserProfile::*request)(), Page& page) {
     QObject::connect(&Profile, request, &page, &Page::Open);
-    QObject::connect(&Profile, &UserProfile::Closed, &page, &Screen::Close);
+    QObject::connect(&Profile, &UserProfile::Dismissed, &page, &Screen::Close);
   }
 
   UserProfile Profile;

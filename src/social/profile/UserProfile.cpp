@@ -16,7 +16,7 @@ void UserProfile::OnShown() {
 
 void UserProfile::OnHidden() {
   SoundManager::Instance().PlaySoundBackGround(_bgSoundAtOpen);
-  emit Closed();
+  emit Dismissed();
 }
 
 }  // namespace Scripts::Profile

@@ -29,7 +29,7 @@ class UserProfile : public Screen, public Service<UserProfile> {
   void SupportRequested();
   void SettingsRequested();
   // What was opened from this page closes with it.
-  void Closed();
+  void Dismissed();
 
  private:
   void OnShown() override;

@@ -78,6 +78,20 @@ TEST_F(FamilyJourney, SendsDiamondsAndFindsThemInTheHistory) {
   PullForPage2("TransactionsList", "GET /families/transactions");
 }
 
+TEST_F(FamilyJourney, ShowsMarkupInANameAsItsText) {
+  const QString name = "<img src='" + Server.Url() + "/spy.png'><b>Bo</b>";
+  Server.PatchUser("brzi_bojan", {{"username", name}});
+  OpenFamily("medena_mila");
+  SeeText("family_member_2", name);
+  for (const QString button : {"Transfer", "Options"}) {
+    Tap("family_member_2/" + button);
+    SeeText("Username", name);
+    Screenshot("family-long-name-" + button.toLower());
+    Tap("Close");
+  }
+  EXPECT_EQ(Server.Count("GET /spy.png"), 0);
+}
+
 TEST_F(FamilyJourney, AMemberReadsTheRulesAndLeaves) {
   OpenFamily("brzi_bojan");
   See("family_member_2/Options");

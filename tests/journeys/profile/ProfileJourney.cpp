@@ -48,8 +48,9 @@ TEST_F(ProfileJourney, EditsAndSavesTheSettings) {
 }
 
 TEST_F(ProfileJourney, ClearsTheUnwantedVideosAndDeletesTheAccount) {
+  Server.Answer("GET /ad-categories", R"([{"id": 9, "name": "Razno", "image": "ball.png", "color": "grass"}])");
   OpenFromProfile("OpenSettings");
-  See("Interest_9");
+  SeeText("Interest_9", "Razno");
   Tap("ClearBlacklist");
   Tap("Popup_clear_blacklist_popup/TopButton");
   See("Settings");
