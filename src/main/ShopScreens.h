@@ -18,7 +18,7 @@ struct ShopScreens {
 
     using Scripts::Profile::UserProfile;
     QObject::connect(&UserProfile::Instance(), &UserProfile::PaymentsRequested, &History, [this] { History.Open(); });
-    QObject::connect(&UserProfile::Instance(), &UserProfile::Closed, &History, &Screen::Close);
+    QObject::connect(&UserProfile::Instance(), &UserProfile::Dismissed, &History, &Screen::Close);
   }
 
   Scripts::Shop::ShopPage Shop;

@@ -1,3 +1,4 @@
+#include "backend/realtime/ApiSocketIO.h"
 #include "backend/signin/UserDataManager.h"
 #include "shell/app/SceneLoader.h"
 #include "support/window/Journey.h"
@@ -62,6 +63,46 @@ TEST_F(ProfileJourney, ClearsTheUnwantedVideosAndDeletesTheAccount) {
   Tap("TopButton");
   SeeSignedOut();
   EXPECT_EQ(Server.Count("DELETE /users/me"), 1);
+}
+
+TEST_F(ProfileJourney, TheNextUserAfterALogoutInheritsNothing) {
+  OpenFromProfile("OpenSupport");
+  SeeText("Stigao je, hvala!");
+  Tap("Back");
+  ApiSocketIO::Instance().JoinTeamChatRoom({.Token = "former"});
+  Await("the team's room", [this] { return Server.Rooms().contains("team-chat:former"); });
+  Tap("OpenSettings");
+  See("Interest_9");
+  Tap("Logout");
+  See("Popup_logout_popup");
+  Screenshot("profile-logout");
+  const int before = Server.Count("*");
+  const QString oldToken = Server.Received("GET /users/me").last()["headers"]["authorization"].toString();
+  ASSERT_TRUE(oldToken.startsWith("Bearer "));
+  Tap("TopButton");
+  SeeSignedOut();
+
+  Type("PhoneInput", "603333333");
+  Tap("PrivacyToggle");
+  Tap("Next");
+  Tap("TopButton");
+  See("CodeInput");
+  Type("CodeInput", Server.LastSmsCode());
+  Tap("Next");
+  SeeText("Home/UserNameText", "nova_nina");
+  Tap("OpenProfile");
+  SeeText("UserProfile/TokensText", "120g");
+  Tap("OpenSupport");
+  See("NoMessages");
+  Tap("Back");
+  Tap("OpenFamily");
+  See("StartFamily");
+
+  Await("only the shared rooms", [this] { return Server.Rooms() == QStringList{"auctions", "common"}; });
+  const QJsonArray requests = Server.Received();
+  for (int index = before; index < requests.size(); ++index) {
+    EXPECT_NE(requests[index]["headers"]["authorization"], oldToken) << requests[index]["route"].toString();
+  }
 }
 
 TEST_F(ProfileJourney, WritesToSupportAndReadsTheReply) {
