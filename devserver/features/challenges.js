@@ -181,7 +181,7 @@ control('decideChallenges', '{outcome?} lets the opponents of all waiting challe
   for (const challenge of challenges) if (challenge.answered && !challenge.outcome) settleAndNotify(challenge, outcome);
 });
 
-control('challengeBudget', '{percentage?, ms?} sets the budget of the challenges and the time to its refill', (args) => {
+control('challengeBudget', '{percentage?, ms?} sets the hive of the challenges and its refill', (args) => {
   const { percentage = 0, ms = 10 * MINUTE } = args;
   Object.assign(budget, { percentage, resetAt: Date.now() + ms });
 });

@@ -69,7 +69,7 @@ function schedule() {
 function start() {
   current.status = 'IN_PROGRESS';
   broadcast('SUPER_CHALLENGE_START');
-  const text = `Danas vas je <b>${current.entries.length}</b>, a pitanje samo jedno. <color=#FFC233>Pripremi se!</color>`;
+  const text = `Ima vas <b>${current.entries.length}</b>, a pitanje je jedno. <color=#FFC233>Pripremi se!</color>`;
   broadcast('SUPER_CHALLENGE_INTERLUDE', { text, duration: 5 });
   next(5 * SECOND, ask);
 }

@@ -5,7 +5,7 @@ PersonRow {
     id: root
 
     required property var row
-    readonly property int outcome: ["Win", "Lose", "Tie"].indexOf(row.outcome)
+    readonly property int outcome: ({ Win: 0, Lose: 1, Tie: 2 })[row.outcome]
     readonly property color tint: [Theme.right, Theme.wrong, Theme.quiet][outcome]
 
     objectName: row.name

@@ -20,7 +20,7 @@ PageView {
 
         Mascot {
             pictures: ["bear-happy", "bear-sad", "bear", "bear-question"]
-            pose: ["Win", "Lose", "Tie", "Pending"].indexOf(root.outcome)
+            pose: ({ Win: 0, Lose: 1, Tie: 2, Pending: 3 })[root.outcome]
 
             Picture {
                 anchors.fill: parent
