@@ -7,6 +7,7 @@
 #include "main/Scenes.h"
 #include "main/ShopScreens.h"
 #include "main/TeamAndReferralScreens.h"
+#include "main/TriviaScreens.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ class HomeScene final : public Scene {
   ShopScreens _shop{_hub};
   TeamAndReferralScreens _teams{_hub, _platform};
   ChallengeScreens _challenges{_hub};
+  TriviaScreens _trivia{_hub};
 };
 
 }  // namespace

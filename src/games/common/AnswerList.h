@@ -41,7 +41,9 @@ class AnswerList : public Rows<QuizAnswerItem> {
     std::vector<QuizAnswerItem> items;
     items.reserve(answers.size());
     for (const Answer& answer : answers) items.push_back({.Id = answer.Id, .Text = answer.Text});
-    Set(std::move(items));
+    if (items.size() != Records().size()) return Set(std::move(items));
+    // Filling the buttons that are there is quicker than making new ones.
+    EditAll([next = items.begin()](QuizAnswerItem& item) mutable { item = std::move(*next++); });
   }
 
   void Mark(qint64 answerId, const std::function<void(QuizAnswerItem&)>& change);

@@ -45,12 +45,17 @@ class PagedList : public Rows<T> {
     if (!_stopLoading && _currentPage > 0 && !this->IsLoading) LoadData(_currentPage + 1);
   }
 
+  // Takes out of a page what is shown elsewhere. A page emptied this way does not end the paging.
+  std::function<void(std::vector<T>& records, int page)> Sift;
+
  private:
-  void RenderData(const std::vector<T>& records, int page) {
+  void RenderData(std::vector<T> records, int page) {
     _stopLoading = records.empty();
     _currentPage = records.empty() ? page - 1 : page;
     this->IsLoading = false;
-    page == 1 ? this->Set(records) : this->Append(records);
+    if (Sift) Sift(records, page);
+    page == 1 ? this->Set(std::move(records)) : this->Append(records);
+    this->NoItems = page == 1 && _stopLoading;
   }
 
   Fetch _fetch;
