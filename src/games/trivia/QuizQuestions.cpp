@@ -23,15 +23,17 @@ QuizQuestions::QuizQuestions() : Screen("Trivia/QuizQuestionsView", Look::Page, 
 
 void QuizQuestions::PrepareViews() {
   if (IsPrepared) return;
-  // Blank buttons and the first pose, so that the first question has only to fill in its texts.
+  // Blank buttons, the first pose and a full ring, so that the first question has only to fill in its texts.
   Answers.SetData(std::vector<Model::TriviaQuizQuestionAnswer>(4));
   Bear.Question(true);
+  Timer.Fill = 1;
   Prepare();
 }
 
 void QuizQuestions::Init(const Model::TriviaQuiz& quiz) {
   if (_follow && quiz.Id == _initializedQuiz) return;
-  const bool wasFollowing = _follow;
+  SoundManager& sound = SoundManager::Instance();
+  if (!_follow) _bgSoundAtOpen = sound.CurrentBgSound();
   _initializedQuiz = quiz.Id;
   _follow = _locked = true;
   _canAnswer = quiz.UserParticipationStatus != Model::TriviaQuizParticipationStatus::DROPPED_OUT;
@@ -41,10 +43,9 @@ void QuizQuestions::Init(const Model::TriviaQuiz& quiz) {
   Shown = Stage::Answering;
   Next = Sequel::FollowButton;
   PrepareViews();
-  // First, since a sponsor video that this ends puts its own music back.
   emit QuizStarted();
-  SoundManager& sound = SoundManager::Instance();
-  if (!wasFollowing) _bgSoundAtOpen = sound.CurrentBgSound();
+  // That has ended any sponsor video, which had silenced the music.
+  if (_bgSoundAtOpen == SOUND_NAME::None) _bgSoundAtOpen = sound.CurrentBgSound();
   sound.PlaySoundBackGround(SOUND_NAME::BG_TriviaQuiz);
   Log("Init");
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovrik.Games
@@ -16,6 +17,21 @@ Rectangle {
     objectName: "QuizQuestions"
     color: Theme.background
 
+    // Unseen letters, so that no glyph has to be made while a question waits.
+    Repeater {
+        model: [Font.Medium, Font.Bold, Font.ExtraBold]
+
+        Label {
+            required property int modelData
+
+            width: root.width
+            visible: !root.page.IsOpen
+            text: Texts.get("quiz_question_alphabet")
+            color: root.color
+            font.weight: modelData
+            Accessible.ignored: true
+        }
+    }
     QuestionHeader {
         id: header
         x: body.x + Theme.margin

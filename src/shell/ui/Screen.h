@@ -30,6 +30,8 @@ class Screen : public QObject {
   VIEW_STATE(int, Depth)
   VIEW_STATE(bool, IsInteractive)
   VIEW_STATE(bool, IsCovered)
+  // Covered by a page that does not fade in.
+  VIEW_STATE(bool, IsBuried)
   VIEW_STATE(bool, IsPrepared)
   VIEW_STATE(bool, IsRetired)
 

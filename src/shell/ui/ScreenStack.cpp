@@ -38,14 +38,17 @@ void ScreenStack::Arrange() {
   std::ranges::stable_sort(_opened, {}, &Screen::_layer);
   _top = nullptr;
   bool covered = false;
+  bool buried = false;
   for (auto depth = std::ssize(_opened) - 1; depth >= 0; --depth) {
     Screen& screen = *_opened[depth];
     screen.Depth = static_cast<int>(depth);
     screen.IsCovered = covered;
+    screen.IsBuried = buried;
     screen.IsInteractive = screen.IsOpen && _top == nullptr;
     if (!screen.IsOpen) continue;
     if (_top == nullptr && screen._look != Screen::Look::Banner) _top = &screen;
     covered = covered || screen._look == Screen::Look::Page;
+    buried = buried || (screen._look == Screen::Look::Page && screen.IsPrepared);
   }
 }
 

@@ -14,11 +14,15 @@ FocusScope {
     // A page above needs its fade to end before this one may stop being drawn.
     property real cover: screen.IsCovered ? 1 : 0
     readonly property bool moving: fade.running || punch.running
+    // A prepared view is drawn once under everything else, so that its shaders and glyphs are ready when it opens.
+    property int framesToRehearse: 2
+    readonly property bool rehearsing: screen.IsPrepared && !open && presence === 0 && framesToRehearse > 0
 
     function animate() {
         fade.stop();
         if (open && screen.IsPrepared) {
             presence = 1;
+            framesToRehearse = 0;
             return;
         }
         fade.to = open ? 1 : 0;
@@ -27,15 +31,22 @@ FocusScope {
             punch.restart();
     }
 
-    z: screen.Depth
-    visible: (open || presence > 0) && !(screen.IsCovered && cover === 1)
+    z: rehearsing ? -1 : screen.Depth
+    visible: rehearsing || (open || presence > 0) && !screen.IsBuried && !(screen.IsCovered && cover === 1)
     focus: screen.IsInteractive && screen.Shape !== AnyScreen.Banner
-    opacity: presence
+    opacity: rehearsing ? 1 : presence
     onOpenChanged: animate()
     Component.onCompleted: animate()
 
     Behavior on cover { NumberAnimation { duration: 2 * Theme.fade } }
 
+    Connections {
+        target: root.rehearsing ? root.Window.window : null
+
+        function onAfterAnimating() {
+            --root.framesToRehearse;
+        }
+    }
     NumberAnimation {
         id: fade
         target: root
