@@ -3,6 +3,7 @@
 #include "main/AvatarScreens.h"
 #include "main/ChallengeScreens.h"
 #include "main/HubScreens.h"
+#include "main/NotificationScreens.h"
 #include "main/ProfileScreens.h"
 #include "main/Scenes.h"
 #include "main/ShopScreens.h"
@@ -26,6 +27,7 @@ class HomeScene final : public Scene {
   TeamAndReferralScreens _teams{_hub, _platform};
   ChallengeScreens _challenges{_hub};
   TriviaScreens _trivia{_hub};
+  NotificationScreens _notifications{_platform.Push};
 };
 
 }  // namespace

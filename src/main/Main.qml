@@ -36,7 +36,7 @@ Window {
         onActivated: root.logViewer.Open()
     }
     MouseArea {
-        z: Number.MAX_VALUE
+        z: 1000
         width: parent.width
         height: Theme.gap
         enabled: root.logViewer !== null
