@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QVariant>
 #include <functional>
 
 #include "shell/ui/Screen.h"
