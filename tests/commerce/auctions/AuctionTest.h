@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "commerce/auctions/AuctionList.h"
 #include "shell/home/Home.h"
 #include "support/app/AppTest.h"

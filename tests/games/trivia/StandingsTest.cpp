@@ -1,3 +1,6 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include "games/trivia/QuizFixture.h"
 #include "games/trivia/QuizRank.h"
 #include "games/trivia/QuizResults.h"

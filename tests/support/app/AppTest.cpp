@@ -1,6 +1,7 @@
 #include "support/app/AppTest.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 
 #include "main/Application.h"
 
