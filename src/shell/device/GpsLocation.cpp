@@ -1,6 +1,9 @@
 #include "shell/device/GpsLocation.h"
 
+#include <QDebug>
+
 #include "backend/api/Api.h"
+#include "backend/rest/Redact.h"
 #include "platform/Clock.h"
 #include "shell/text/Formats.h"
 
@@ -35,7 +38,10 @@ void GpsLocation::AwaitReading(int secondsLeft) {
 
 void GpsLocation::Upload(const LocationService::Position& position) {
   if (std::exchange(_location, position) == position) return;
-  // Where a player lives stays out of the log.
-  Send(Api::Instance().UpdateMyLoacation(Formats::CI.Number(position.Latitude), Formats::CI.Number(position.Longitude)),
-       this, [] { qInfo("Location: Updated"); });
+  const QString latitude = Formats::CI.Number(position.Latitude);
+  const QString longitude = Formats::CI.Number(position.Longitude);
+  Send(Api::Instance().UpdateMyLoacation(latitude, longitude), this, [latitude, longitude] {
+    // Where a player lives stays out of the log.
+    qInfo().noquote() << "Location: Updated:" << Redact::Text(latitude + ", " + longitude);
+  });
 }

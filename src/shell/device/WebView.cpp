@@ -1,5 +1,7 @@
 #include "shell/device/WebView.h"
 
+#include "backend/rest/Redact.h"
+
 namespace {
 
 QString WithAppMarker(const QString& url) {
@@ -12,7 +14,7 @@ QString WithAppMarker(const QString& url) {
 
 void WebView::Open(const QString& url) {
   const QString marked = WithAppMarker(url);
-  qInfo().noquote() << "WebView Open" << marked;
+  qInfo().noquote() << "WebView Open" << Redact::Uri(QUrl(marked));
   Url = QUrl(marked);
   Show();
 }

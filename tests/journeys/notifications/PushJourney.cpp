@@ -26,4 +26,18 @@ TEST_F(PushJourney, DialogsAndABannerLeadToTheirScreens) {
   Screenshot("push-banner");
   Tap("NotificationBanner");
   Await("the chat", [&] { return Server.Count("GET /teams/messages") == 1; });
+  Tap("Back");
+
+  Notify("Tovrik", "Kako ti se sviđa igra?", {{"action", "SHOW_APP_RATE"}});
+  Tap("TopButton");
+  See("RateApp");
+  Screenshot("push-rate-app");
+  Tap("NotNow");
+
+  Server.Control("webSignIn", {{"username", "medena_mila"}, {"ms", 500}});
+  SeeText("NotificationPopup/Text", "isteklo");
+  Screenshot("push-web-sign-in-expired");
+  Tap("OneButton");
+  SeeNo("NotificationPopup");
+  EXPECT_EQ(Server.Count("POST /oauth/otp/confirmation"), 1);
 }

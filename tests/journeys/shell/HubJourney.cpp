@@ -57,3 +57,17 @@ TEST_F(HubJourney, TheLogIsOneKeyAway) {
   Tap("Back");
   See("Home");
 }
+
+TEST_F(HubJourney, AFortyCharacterNameAndTenDigitBalancesFitTheHeader) {
+  const QString name = QString("medena_mila_iz_najdalje_kosnice_na_svetu").left(40);
+  ASSERT_EQ(name.size(), 40);
+  const QJsonObject patch{{"username", name},
+                          {"tokens", 9876543210LL},
+                          {"diamonds", 9876543210LL},
+                          {"jokers", 1234567890},
+                          {"swappers", 1234567890}};
+  Server.Control("patchUser", {{"username", "medena_mila"}, {"patch", patch}});
+  LaunchToHub(name);
+  SeeText("TokensText", "9.87kt");
+  Screenshot("hub-long-name");
+}

@@ -54,11 +54,15 @@ TEST_F(DeviceServices, TheWebViewMarksTheQueryBeforeAnyFragment) {
                                                        {"https://p/a?x=1", "https://p/a?x=1&app=true"},
                                                        {"https://p/a?app=true", "https://p/a?app=true"},
                                                        {"https://p/a#b?c", "https://p/a?app=true#b?c"},
-                                                       {"https://p/#app=true", "https://p/?app=true#app=true"}};
+                                                       {"https://p/#app=true", "https://p/?app=true#app=true"},
+                                                       {"https://p/a?token=k9x7", "https://p/a?token=k9x7&app=true"}};
   for (const auto& [url, opened] : cases) {
     WebView::Instance().Open(url);
     EXPECT_EQ(WebView::Instance().Url.value().toString(), opened);
   }
+  EXPECT_TRUE(Log.Has("WebView Open https://p/a?x=1&app=true"));
+  EXPECT_TRUE(Log.Has("WebView Open https://p/a?token=***&app=true"));
+  EXPECT_FALSE(Log.Has("k9x7"));
 }
 
 TEST_F(DeviceServices, TheRatingPromptKeepsItsDistance) {

@@ -25,6 +25,7 @@ TEST_F(LocationUpload, StartsAfterTheHubSendsOnlyChangesAndEndsWithARestart) {
   Time.Advance(15min);
   EXPECT_EQ(Http.Value(kUpload, "longitude"), "19.8335");
   EXPECT_FALSE(Log.Has("44.8125"));
+  EXPECT_TRUE(Log.Has("Location: Updated: ***, ***"));
 
   Credentials.Remove("Token");
   App::Restart();

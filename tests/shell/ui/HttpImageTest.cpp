@@ -1,6 +1,7 @@
 #include <QBuffer>
 
 #include "shell/media/HttpImage.h"
+#include "shell/ui/RemoteImage.h"
 #include "support/app/AppTest.h"
 
 struct Images : AppTest {
@@ -41,4 +42,17 @@ TEST_F(Images, ABodyThatIsNoImageFailsAndIsNotCached) {
   download.Dispose();
   EXPECT_FALSE(Http.IsOpen("GET /1"));
   EXPECT_EQ(Loaded, 0);
+}
+
+TEST_F(Images, APictureThatComesLateNeverLandsOnAnotherRecordOrAGoneView) {
+  auto view = std::make_unique<RemoteImage>();
+  view->SetUrl("http://cdn/1");
+  view->SetUrl("http://cdn/2");
+  EXPECT_FALSE(Http.IsOpen("GET /1"));
+  Reply("GET /2", Png);
+  EXPECT_TRUE(view->IsLoaded());
+  view->SetUrl("http://cdn/3");
+  EXPECT_FALSE(view->IsLoaded());
+  view.reset();
+  EXPECT_FALSE(Http.IsOpen("GET /3"));
 }
