@@ -45,7 +45,7 @@ TEST_F(QuizLobby, GoesFromWaitingThroughTheApplicationToTheStart) {
   EXPECT_EQ(SoundManager::Instance().CurrentBgSound(), SOUND_NAME::BG_TriviaQuiz);
 }
 
-TEST_F(QuizLobby, TheCountdownStopsWhenTheQuizDisappears) {
+TEST_F(QuizLobby, TheCountdownStopsWhenTheQuizDisappearsOrTheLobbyCloses) {
   OpenWith(R"("timeToStart": "PT90S")");
   Lobby().Open();
   Reply("GET /trivia-quizzes/available", "", 404);
@@ -53,6 +53,12 @@ TEST_F(QuizLobby, TheCountdownStopsWhenTheQuizDisappears) {
   EXPECT_EQ(Lobby().Shown, QuizPage::Phase::NoQuiz);
   EXPECT_EQ(Lobby().Timer, "01:30m");
 
+  HoldQuiz(R"("timeToStart": "PT90S", "timeToApplicationStart": "PT30S")");
+  Lobby().Open(false);
   Scripts::Homes::Home::Instance().Page("SHOP");
   EXPECT_FALSE(Lobby().IsOpen || Phone.NeverSleep);
+  // The opening of the application would otherwise bring the lobby's music into the shop.
+  const SOUND_NAME shopMusic = SoundManager::Instance().CurrentBgSound();
+  Time.Advance(2min);
+  EXPECT_EQ(SoundManager::Instance().CurrentBgSound(), shopMusic);
 }

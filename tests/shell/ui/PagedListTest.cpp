@@ -33,8 +33,15 @@ TEST_F(Paging, AsksForEachPageOnceUntilOneIsEmpty) {
 }
 
 TEST_F(Paging, AResetDropsTheAnswerOnItsWay) {
+  // Whether the new first page is held already or still to come.
   List.Init({{.Id = 1}});
   List.PulledPastEnd();
+  List.Init({{.Id = 5}});
+  EXPECT_FALSE(Http.IsOpen(kRoute));
+  EXPECT_EQ(List.Count, 1);
+
+  List.PulledPastEnd();
+  EXPECT_EQ(Http.Value(kRoute, "page"), "2");
   List.Init();
   Reply(kRoute, "[]");
   EXPECT_FALSE(Http.IsOpen(kRoute));
