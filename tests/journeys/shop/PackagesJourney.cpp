@@ -116,3 +116,15 @@ TEST_F(ShopJourney, ShowsWhatIsLeftOfAThinCatalogue) {
   See("ShopPage/NoItems");
   Screenshot("shop-empty");
 }
+
+TEST_F(ShopJourney, StandsAloneWithAuctionsOff) {
+  Server.PatchConfig({{"auctionEnabled", false}});
+  LaunchToHub();
+  Tap("Nav_SHOP");
+  SeeText("jokers_plan_101", "119 RSD");
+  EXPECT_EQ(CountOf("TabsHolder") + CountOf("Data-0") + Server.Count("GET /auctions*"), 0);
+  Screenshot("shop-alone");
+  Tap("diamonds_plan_1");
+  Tap("Buy");
+  See("Popup_shop_buy_success_diamonds");
+}
