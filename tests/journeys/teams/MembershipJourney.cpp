@@ -210,4 +210,14 @@ TEST_F(TeamsJourney, LongNamesAndTenDigitBalancesFitEveryScreen) {
   Tap("Data-0/Bid");
   See("BidPopup");
   Screenshot("long-bid");
+
+  Server.Call(owner, "POST /teams/invitations", {{"inviteeId", 3}});
+  OpenAs("nova_nina");
+  Tap("FindTeam");
+  SeeText("team-1", team);
+  Screenshot("long-team-search");
+  Tap("Back");
+  Tap("OpenInvitations");
+  SeeText("team-1", team);
+  Screenshot("long-invitations");
 }
