@@ -24,6 +24,10 @@ PersonRow {
         currency: "diamond"
         text: root.row.price
         size: Theme.headingSize
+        // Two fifths of the row at most, so that a long price shrinks and leaves the leader's name readable.
+        Layout.fillWidth: true
+        Layout.minimumWidth: Math.min(implicitWidth, root.width * 0.4)
+        Layout.maximumWidth: Math.min(implicitWidth, root.width * 0.4)
     }
     Icon {
         visible: root.row.price === ""

@@ -36,6 +36,9 @@ RowLayout {
     }
     ColumnLayout {
         spacing: 0
+        // The name keeps room beside a long price, which shrinks instead.
+        Layout.fillWidth: true
+        Layout.minimumWidth: Math.min(implicitWidth, 4 * Theme.wide)
 
         Caption {
             objectName: "NameText"
@@ -53,7 +56,7 @@ RowLayout {
                 text: root.prize.amount ?? ""
                 color: root.tint
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.captionSize
+                minimumPixelSize: Theme.captionSize - 2
                 Layout.fillWidth: true
                 Layout.maximumWidth: Math.ceil(implicitWidth)
             }
@@ -69,6 +72,9 @@ RowLayout {
         visible: text !== ""
         currency: "diamond"
         text: root.prize.price ?? ""
+        Layout.fillWidth: true
+        Layout.minimumWidth: Math.min(implicitWidth, 4.5 * Theme.wide)
+        Layout.maximumWidth: implicitWidth
     }
     Chip {
         objectName: "StatusText"

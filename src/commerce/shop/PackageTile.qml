@@ -45,6 +45,9 @@ BaseButton {
             centered: true
             oneLine: true
             text: root.row.count
+            // A long count shrinks rather than losing its digits.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.captionSize
             Layout.fillWidth: true
         }
         Rectangle {

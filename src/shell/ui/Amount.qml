@@ -18,9 +18,14 @@ RowLayout {
         name: root.currency
         size: Math.round(root.size * 1.45)
     }
+    // Where the row is short of room, a long number shrinks rather than losing digits.
     Heading {
         id: label
         oneLine: true
         font.pixelSize: root.size
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.min(root.size, Theme.captionSize)
+        Layout.fillWidth: true
+        Layout.maximumWidth: Math.ceil(implicitWidth)
     }
 }

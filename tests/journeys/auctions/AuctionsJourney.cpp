@@ -196,3 +196,23 @@ TEST_F(AuctionsJourney, CorrectsAFailedDelivery) {
   EXPECT_EQ(Server.Value("PUT /auctions/{id}/payment", "personalNumber"), kPersonalNumber);
   EXPECT_FALSE(Log.Has(kPersonalNumber));
 }
+
+TEST_F(AuctionsJourney, FitsLongNamesAndTenDigitPrices) {
+  QJsonArray auctions = Server.Call("medena_mila", "GET /auctions/active").toArray();
+  QJsonObject first = auctions.at(0).toObject();
+  first["name"] = "Električni bicikl sa dodatnom baterijom!";
+  first["leadingPrice"] = 2'147'483'647;
+  first["currentBidOptions"] = QJsonArray{2'147'483'647};
+  QJsonObject leader = first["leadingBidder"].toObject();
+  leader["username"] = "Aleksandra_Milovanovic_Stojanovic_iz_NS1";
+  first["leadingBidder"] = leader;
+  auctions[0] = first;
+  Server.Answer("GET /auctions/active", QJsonDocument(auctions).toJson());
+  Server.PatchUser("medena_mila", {{"diamonds", qint64{9'876'543'210}}});
+  LaunchToAuctions();
+  SeeText("Data-0/Price", "2.147.483.647");
+  Screenshot("auctions-long");
+  Tap("Data-0/Bid");
+  SeeText("CurrentBid", "2.147.483.647");
+  Screenshot("auctions-long-bid");
+}

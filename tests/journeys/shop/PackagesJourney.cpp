@@ -116,3 +116,37 @@ TEST_F(ShopJourney, ShowsWhatIsLeftOfAThinCatalogue) {
   See("ShopPage/NoItems");
   Screenshot("shop-empty");
 }
+
+TEST_F(ShopJourney, StandsAloneWithAuctionsOff) {
+  Server.PatchConfig({{"auctionEnabled", false}});
+  LaunchToHub();
+  Tap("Nav_SHOP");
+  SeeText("jokers_plan_101", "119 RSD");
+  EXPECT_EQ(CountOf("TabsHolder") + CountOf("Data-0") + Server.Count("GET /auctions*"), 0);
+  Screenshot("shop-alone");
+  Tap("diamonds_plan_1");
+  Tap("Buy");
+  See("Popup_shop_buy_success_diamonds");
+}
+
+TEST_F(ShopJourney, FitsLongNamesAndTenDigitAmounts) {
+  Server.Answer("GET /shop", R"({
+    "vouchers": [{"id": 1, "name": "Hipermarket Zlatna košnica iz Novog Sada", "amount": 2147483647,
+                  "price": 9876543210, "description": "Vaučer za sve u prodavnici."}],
+    "cheques": [{"id": 2, "amount": 9876543210, "price": 9876543210, "paymentMethod": "BANK"}],
+    "diamondPackages": [{"id": 3, "amount": 2147483647, "price": 9876543210}],
+    "jokerPackages": [{"id": 4, "amount": 2147483647, "price": 9876543210}]})");
+  Server.PatchUser("medena_mila", {{"tokens", qint64{99'876'543'210}}, {"diamonds", qint64{99'876'543'210}}});
+  LaunchToHub();
+  Tap("Nav_SHOP");
+  Tap("home_tab_shop");
+  SeeText("vouchers_plan_1", "2.147.483.647 RSD");
+  Screenshot("shop-long");
+  Tap("diamonds_plan_3");
+  SeeText("DescriptionText", "2.147.483.647");
+  Screenshot("shop-long-confirm");
+  Tap("Close");
+  Tap("vouchers_plan_1");
+  See("VoucherPopup");
+  Screenshot("payouts-long-voucher");
+}

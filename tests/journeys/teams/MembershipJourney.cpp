@@ -173,3 +173,51 @@ TEST_F(TeamsJourney, MarkupInNamesIsShownAsWrittenAndFetchesNothing) {
   expectInPopup("ShareBtn");
   EXPECT_EQ(Server.Count("GET /spy*"), 0);
 }
+
+TEST_F(TeamsJourney, LongNamesAndTenDigitBalancesFitEveryScreen) {
+  const QString owner = "Aleksandra_Milovanovic_Stojanovic_iz_NS1";
+  const QString member = "Dragoljub_Radosavljevic_Jovanovic_iz_BG2";
+  const QString team = "Najmedeniji tim sa obronaka Fruške gore!";
+  Server.Control("patchTeam", {{"username", "medena_mila"}, {"patch", QJsonObject{{"name", team}}}});
+  Server.PatchUser("brzi_bojan", {{"username", member}});
+  Server.PatchUser("medena_mila", {{"username", owner},
+                                   {"tokens", qint64{9'876'543'210}},
+                                   {"diamonds", qint64{9'876'543'210}},
+                                   {"jokers", 1'234'567'890},
+                                   {"swappers", 1'234'567'890}});
+  OpenAs(owner);
+  SeeText("TeamName", team);
+  Screenshot("long-team");
+  SeeText("member_1", member);
+  Tap("OpenChat");
+  SeeText("FromText", member);
+  Screenshot("long-chat");
+  Tap("Back");
+  Tap("OpenRankings");
+  AwaitRows("Ranks", 20);
+  Screenshot("long-rankings");
+  Tap("Back");
+
+  Tap("OpenProfile");
+  Screenshot("long-profile");
+  Tap("OpenFamily");
+  See("FamilyManager");
+  Screenshot("long-family");
+  Tap("Back");
+  Tap("Back");
+  Tap("Nav_SHOP");
+  Tap("home_tab_auctions");
+  Tap("Data-0/Bid");
+  See("BidPopup");
+  Screenshot("long-bid");
+
+  Server.Call(owner, "POST /teams/invitations", {{"inviteeId", 3}});
+  OpenAs("nova_nina");
+  Tap("FindTeam");
+  SeeText("team-1", team);
+  Screenshot("long-team-search");
+  Tap("Back");
+  Tap("OpenInvitations");
+  SeeText("team-1", team);
+  Screenshot("long-invitations");
+}
