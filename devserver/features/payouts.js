@@ -24,7 +24,9 @@ const paymentsOf = (user) => (user.payments ??= []);
 
 function addPayment(user, offer, status = 'PENDING', date = Date.now()) {
   const type = offer.paymentMethod ? 'CHEQUE' : 'VOUCHER';
-  paymentsOf(user).unshift({ ...offer, id: nextId(), type, status, date: isoDate(date) });
+  // A payout record has no flags of the offer it was ordered from.
+  const { enabled, personalNumberRequired, ...kept } = offer;
+  paymentsOf(user).unshift({ ...kept, id: nextId(), type, status, date: isoDate(date) });
 }
 
 function seed() {
