@@ -37,7 +37,8 @@ void Tour::PlaySuperChallenge() {
   Server.Control("stepSuperChallenge");
   See("Note_go");
   Tap("answer-1");
-  SeeNo("Note_go");
+  // The end must not overtake the answer on its way.
+  Await("the verdict", [this] { return CountOf("CorrectObject") + CountOf("IncorrectObject") == 1; });
   Server.Control("stepSuperChallenge");
   TapEach({"SuperResults/Back", "SuperChallengePage/Back"});
 }

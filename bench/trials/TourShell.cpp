@@ -88,7 +88,7 @@ void Tour::VisitShop() {
 }
 
 void Tour::VisitAuctions() {
-  TapEach({"Nav_SHOP", "Data-0/View", "Item/Bid", "BidPopup/Close", "CloseActions", "Tab_MY"});
+  TapEach({"Nav_SHOP", "Data-0/View", "Item/Bid", "BidPopup/Close", "AuctionInfo/Back", "Tab_MY"});
   TapEach({"Data-1/Claim", "TopButton"});
   See("AuctionQuestion");
   Tap("answer_" + QString::number(Server.Control("rightAnswer")["id"].toInteger()));
