@@ -21,6 +21,8 @@ void Tour::Register() {
   See("VideoDemoQuestion", 60s);
   TapText("Med");
   TapEach({"InfoStep/Next", "InvitationsStep/Next"});
+  // A newcomer is in no team.
+  TapEach({"Nav_REFERRALS", "OpenInvitations", "Back", "FindTeam", "Back", "CreateTeam", "Back", "Nav_VIDEO"});
   TapEach({"OpenProfile", "OpenSettings", "Logout", "TopButton"});
 }
 
@@ -75,8 +77,7 @@ void Tour::VisitProfile() {
 
 void Tour::VisitTeams() {
   TapEach({"Nav_REFERRALS", "OpenChat", "Back", "OpenRankings", "OpenOverall", "Back", "Back"});
-  TapEach({"MySettings", "KickOut", "TopButton"});
-  TapEach({"OpenInvitations", "Back", "FindTeam", "Back", "CreateTeam", "Back", "home_tab_referrals"});
+  TapEach({"member_3/Options", "KickOut", "TopButton", "home_tab_referrals"});
   See("referral_1");
 }
 
