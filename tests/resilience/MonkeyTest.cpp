@@ -44,7 +44,7 @@ const QStringList kTyped{"641234567",
                          "medena_mila"};
 
 // What leads back, in the order that a player would try it.
-const QStringList kWaysBack{"Reload", "Back",    "Close", "Cancel", "BottomButton",
+const QStringList kWaysBack{"Reload",    "Back",    "Close", "Cancel", "BottomButton",
                             "OneButton", "Confirm", "Ok",    "Done",   "NotNow"};
 
 bool IsTappable(const QQuickItem& item) {
