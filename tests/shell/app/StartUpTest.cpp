@@ -36,6 +36,18 @@ TEST_F(StartUp, AFailedUserIsRetriedAndMaintenanceRestarts) {
   EXPECT_EQ(Http.Count("GET /apps/config"), 2);
 }
 
+TEST_F(StartUp, ARefusedConfigurationIsRetriedWithoutAToken) {
+  Credentials.Remove("Token");
+  Http.Hold("GET /apps/config");
+  Launch();
+  Reply("GET /apps/config", R"({"message": "Unauthenticated."})", 401);
+  ASSERT_EQ(OpenPopup(), "connection_error");
+  PatchConfig("{}");
+  Popup::Instance().OneButton_OnClick();
+  Time.Advance();
+  EXPECT_EQ(Scene(), "Auth");
+}
+
 TEST_F(StartUp, ARestartClearsTheUserAndIsNotOvertaken) {
   LaunchToHub();
   Http.Hold("GET /apps/config");
