@@ -1,9 +1,12 @@
 #include <QJsonDocument>
 #include <QQuickWindow>
 #include <QTest>
+#include <atomic>
 #include <deque>
 #include <iostream>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "shell/app/SceneLoader.h"
 #include "shell/home/Home.h"
@@ -11,6 +14,7 @@
 #include "shell/ui/LoaderPopup.h"
 #include "shell/ui/Popup.h"
 #include "shell/ui/ScreenStack.h"
+#include "social/profile/UserProfile.h"
 #include "support/window/Items.h"
 #include "support/window/Journey.h"
 
@@ -26,6 +30,8 @@ constexpr int kActionsByDefault = 600;
 constexpr int kActionsBetweenChecks = 300;
 const QString kPlayer = "medena_mila";
 const bool kTrace = qEnvironmentVariableIsSet("TOVRIK_MONKEY_TRACE");
+// In seconds without an action. A check of the way back takes at most a few.
+constexpr int kLongestStandstill = 90;
 
 // What a player might type, and what a player should not be able to break anything with.
 const QStringList kTyped{"641234567",
@@ -92,6 +98,20 @@ class Monkey : public Journey {
   std::mt19937_64 Random{Seed};
   std::deque<QString> Recent;
 
+  // A hang is a fault too, but it never returns to the test, so another thread tells of it and ends the program.
+  void Watch() {
+    _watchdog = std::jthread([this](const std::stop_token& stop) {
+      for (int still = 0; !stop.stop_requested(); std::this_thread::sleep_for(1s)) {
+        still = _moved.exchange(false) ? 0 : still + 1;
+        if (still < kLongestStandstill) continue;
+        const std::scoped_lock lock(_recentMutex);
+        std::cerr << "Monkey: the app hangs after " << Recent.back().toStdString() << "\nTOVRIK_MONKEY_SEED=" << Seed
+                  << "; the end of its log:\n  " << Log.Lines().mid(Log.Lines().size() - 30).join("\n  ") << '\n';
+        std::abort();
+      }
+    });
+  }
+
  private:
   int Draw(int below) { return std::uniform_int_distribution(0, below - 1)(Random); }
   template <class List>
@@ -101,6 +121,8 @@ class Monkey : public Journey {
 
   void Note(const QString& action) {
     if (kTrace) std::cerr << "Monkey: " << action.toStdString() << '\n';
+    const std::scoped_lock lock(_recentMutex);
+    _moved = true;
     Recent.push_back(action);
     if (Recent.size() > 40) Recent.pop_front();
   }
@@ -162,7 +184,10 @@ class Monkey : public Journey {
       Note("nothing to tap");
       return;
     }
-    QQuickItem& item = *Pick(items);
+    TapItem(*Pick(items));
+  }
+
+  void TapItem(QQuickItem& item) {
     ScrollIntoView(item);
     const QPoint point = CentreOf(item);
     if (!QRect({}, Window().size()).contains(point)) return Note("out of sight: " + item.objectName());
@@ -259,54 +284,96 @@ class Monkey : public Journey {
     return top == nullptr ? "none" : top->metaObject()->className();
   }
 
-  // Once the server is well again, whatever was in flight ends, and the player finds the way back to the hub.
+  // Once the server is well again, whatever was in flight ends, and the player finds the way back to the hub and
+  // can go on from there.
   void CheckRecovery() {
     Heal();
     Await(
         "the busy overlay to close", [] { return !LoaderPopup::Instance().IsOpen; }, 20s);
+    ReturnToHub();
+    Note("at the hub");
+    Await("the channel", [this] { return Server.Rooms().contains("common"); });
+    // Something that the server sent before it was well may still cover the hub for a moment.
+    const auto isProfileOpen = [] {
+      const auto* profile = Scripts::Profile::UserProfile::Find();
+      return profile != nullptr && profile->IsOpen;
+    };
+    for (int attempt = 0; !isProfileOpen(); ++attempt) {
+      if (attempt == 10) throw std::runtime_error("The hub does not open the profile: " + Describe());
+      ReturnToHub();
+      TapFirst({"OpenProfile"});
+      QTest::qWait(500);
+    }
+    ReturnToHub();
+    EXPECT_FALSE(LoaderPopup::Instance().IsOpen);
+  }
+
+  void ReturnToHub() {
     for (int step = 0; !IsAtHub(); ++step) {
-      if (step == 60) throw std::runtime_error("No way back to the hub from " + TopScreen().toStdString());
+      if (step == 60) throw std::runtime_error("No way back to the hub: " + Describe());
       QTest::qWait(250);
       if (IsAtHub()) break;
       if (SceneLoader::Instance().ActiveSceneName() == "Auth" && !ConnectionErrorPopup::Instance().IsOpen) {
         Note("sign in again");
         Launch(kPlayer);
-        continue;
-      }
-      const auto way = std::ranges::find_if(kWaysBack, [this](const QString& name) { return CountOf(name) > 0; });
-      if (way != kWaysBack.end() && step % 4 != 3) {
-        Note("way back: " + *way);
-        Tap(*way);
-      } else if (step % 2 == 0) {
-        Note("way back: the back key");
-        Press(Qt::Key_Escape);
-      } else {
-        // A screen that asks for something before it lets the player go.
-        TapSomething();
+      } else if (step % 4 == 3 || !TapFirst(kWaysBack)) {
+        if (step % 2 == 0) {
+          Note("the back key");
+          Press(Qt::Key_Escape);
+        } else {
+          // A screen that asks for something before it lets the player go.
+          TapSomething();
+        }
       }
     }
-    Note("at the hub");
-    Await("the channel", [this] { return Server.Rooms().contains("common"); });
-    Tap("OpenProfile");
-    Tap("UserProfile/Back");
-    Await("the hub again", [] { return IsAtHub(); });
-    EXPECT_FALSE(LoaderPopup::Instance().IsOpen);
+  }
+
+  // Taps the first usable item that has one of the names, if there is one on the screen on top.
+  bool TapFirst(const QStringList& names) {
+    for (const QString& name : names) {
+      for (QQuickItem* item : FindItems(Root(), name)) {
+        if (IsTappable(*item)) return TapItem(*item), true;
+      }
+    }
+    return false;
+  }
+
+  // The screens that are open, from the bottom up, and what can be tapped on the one on top.
+  std::string Describe() const {
+    QStringList open;
+    const ScreenStack& stack = ScreenStack::Instance();
+    for (int row = 0; row < stack.rowCount({}); ++row) {
+      const auto* screen = stack.data(stack.index(row), Qt::UserRole).value<Screen*>();
+      if (screen->IsOpen) open += QString(screen->metaObject()->className()) + (screen->IsInteractive ? "*" : "");
+    }
+    QStringList tappable;
+    for (const QQuickItem* item : FindItems(Root(), "*")) {
+      if (IsTappable(*item)) tappable += item->objectName();
+    }
+    const QString popup = Popup::Instance().IsOpen ? Popup::Instance().Key.value() : "none";
+    return QString("open %1; on top %2; popup %3; tappable: %4")
+        .arg(open.join(", "), TopScreen(), popup, tappable.join(", "))
+        .toStdString();
   }
 
   double _rate = 0;
   bool _refusing = false;
+  std::mutex _recentMutex;
+  std::atomic<bool> _moved = true;
+  std::jthread _watchdog;
 };
 
 TEST_F(Monkey, LeavesNoOverlayOrLockOnceTheServerIsWell) {
   const int actions = ActionsOfRun();
   std::cerr << "Monkey: seed " << Seed << ", " << actions << " actions\n";
+  Watch();
   try {
     Run(actions);
   } catch (const std::exception& failure) {
     ADD_FAILURE() << failure.what();
   }
   if (HasFailure()) {
-    Save("failed/monkey");
+    Save(QString("failed/monkey-%1").arg(Seed));
     QStringList recent(Recent.begin(), Recent.end());
     ADD_FAILURE() << "TOVRIK_MONKEY_SEED=" << Seed << "; the last actions:\n  " << recent.join("\n  ");
   }
