@@ -13,7 +13,8 @@ constexpr auto kLongestWaitAtExit = 5s;
 KeychainCredentialStore::KeychainCredentialStore(const Config& config)
     : _service(config.PackageIdentifier), _entry(config.ApiUrl) {
   // Waiting runs the event loop, which is safest while the rest of the app still stands.
-  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &_context, [this] { FinishPendingJobs(); });
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &_context,
+                   [this] { FinishPendingJobs(); });
 }
 
 KeychainCredentialStore::~KeychainCredentialStore() { FinishPendingJobs(); }
