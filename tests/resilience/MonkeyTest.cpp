@@ -50,8 +50,8 @@ const QStringList kTyped{"641234567",
                          "medena_mila"};
 
 // What leads back, in the order that a player would try it.
-const QStringList kWaysBack{"Reload",    "Back",    "Close", "Cancel", "BottomButton",
-                            "OneButton", "Confirm", "Ok",    "Done",   "NotNow"};
+const QStringList kWaysBack{"Reload",    "Back",    "Close", "CloseBtn", "Cancel", "BottomButton",
+                            "OneButton", "Confirm", "Ok",    "Done",     "NotNow"};
 
 bool IsTappable(const QQuickItem& item) {
   for (const char* type : {"QQuickAbstractButton", "QQuickMouseArea", "QQuickTextInput", "QQuickTextEdit",
@@ -175,6 +175,14 @@ class Monkey : public Journey {
       QTest::qWait(ms);
     }
     QTest::qWait(5 + Draw(30));
+    StartAgainIfQuit();
+  }
+
+  // The exit dialog closes the window, and the player starts the app again.
+  void StartAgainIfQuit() {
+    if (Window().isVisible()) return;
+    Note("the app has quit: start it again");
+    Launch(kPlayer);
   }
 
   void TapSomething() {
@@ -313,11 +321,12 @@ class Monkey : public Journey {
       if (step == 60) throw std::runtime_error("No way back to the hub: " + Describe());
       QTest::qWait(250);
       if (IsAtHub()) break;
+      StartAgainIfQuit();
       if (SceneLoader::Instance().ActiveSceneName() == "Auth" && !ConnectionErrorPopup::Instance().IsOpen) {
         Note("sign in again");
         Launch(kPlayer);
-      } else if (step % 4 == 3 || !TapFirst(kWaysBack)) {
-        if (step % 2 == 0) {
+      } else if (Draw(4) == 0 || !TapFirst(kWaysBack)) {
+        if (Draw(2) == 0) {
           Note("the back key");
           Press(Qt::Key_Escape);
         } else {

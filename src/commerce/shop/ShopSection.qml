@@ -9,8 +9,6 @@ ColumnLayout {
     required property string name
 
     spacing: Theme.gap
-    // As wide as the page: were it as wide as its packages, their width would follow its own, and never settle.
-    Layout.fillWidth: true
     Layout.fillHeight: false
 
     ColumnLayout {
