@@ -322,6 +322,7 @@ class Monkey : public Journey {
       QTest::qWait(250);
       if (IsAtHub()) break;
       StartAgainIfQuit();
+      if (Popup::Instance().IsOpen) Note("the popup " + Popup::Instance().Key.value());
       if (SceneLoader::Instance().ActiveSceneName() == "Auth" && !ConnectionErrorPopup::Instance().IsOpen) {
         Note("sign in again");
         Launch(kPlayer);

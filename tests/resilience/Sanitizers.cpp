@@ -12,7 +12,13 @@ extern "C" const char* __lsan_default_suppressions() {
       "leak:libQt6WebEngineQuick.so\n"
       "leak:libqtwebview_webengine.so\n"
       // fontconfig keeps its caches.
-      "leak:libfontconfig.so\n";
+      "leak:libfontconfig.so\n"
+      // What Qt's core allocates inside the objects that those keep. A leak of ours still shows by its own object,
+      // which our code allocates.
+      "leak:QObject::QObject\n"
+      "leak:QObject::event\n"
+      "leak:QQmlData::signalEmitted\n"
+      "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n";
 }
 
 // Libraries stay loaded to the end, so that a leak report can name the one that holds the memory.
