@@ -21,12 +21,13 @@
 // Taps at random through the whole app while the local server misbehaves, and checks now and then that, once the
 // server is well, no overlay or lock stays and the hub can be reached and used.
 //
-// TOVRIK_MONKEY_SEED repeats a run (the seed is printed first), TOVRIK_MONKEY_ACTIONS sets its length, and
-// TOVRIK_MONKEY_TRACE prints every action.
+// TOVRIK_MONKEY_SEED repeats a run (the seed is printed first) or, as "random", draws one; TOVRIK_MONKEY_ACTIONS sets
+// its length, and TOVRIK_MONKEY_TRACE prints every action.
 
 namespace {
 
 constexpr int kActionsByDefault = 600;
+constexpr std::uint64_t kSeedByDefault = 1;
 constexpr int kActionsBetweenChecks = 300;
 const QString kPlayer = "medena_mila";
 const bool kTrace = qEnvironmentVariableIsSet("TOVRIK_MONKEY_TRACE");
@@ -61,9 +62,11 @@ bool IsTappable(const QQuickItem& item) {
   return false;
 }
 
+// By default each run starts alike, so that a short one in CI fails only for a change; "random" draws one.
 std::uint64_t SeedOfRun() {
   const QByteArray set = qgetenv("TOVRIK_MONKEY_SEED");
-  return set.isEmpty() ? std::random_device()() : set.toULongLong();
+  if (set == "random") return std::random_device()();
+  return set.isEmpty() ? kSeedByDefault : set.toULongLong();
 }
 
 int ActionsOfRun() {
@@ -318,7 +321,8 @@ class Monkey : public Journey {
 
   void ReturnToHub() {
     for (int step = 0; !IsAtHub(); ++step) {
-      if (step == 60) throw std::runtime_error("No way back to the hub: " + Describe());
+      // A video that has to be watched takes a while.
+      if (step == 120) throw std::runtime_error("No way back to the hub: " + Describe());
       QTest::qWait(250);
       if (IsAtHub()) break;
       StartAgainIfQuit();
