@@ -11,8 +11,11 @@ extern "C" const char* __lsan_default_suppressions() {
       "leak:libQt6WebEngineCore.so\n"
       "leak:libQt6WebEngineQuick.so\n"
       "leak:libqtwebview_webengine.so\n"
-      // fontconfig keeps its caches.
+      // fontconfig keeps its caches, the sound system's client what it made for a server that is not there, and GLib
+      // what the video player's pipeline left it.
       "leak:libfontconfig.so\n"
+      "leak:libpulse.so\n"
+      "leak:libglib-2.0.so\n"
       // What Qt's core allocates inside the objects that those keep. A leak of ours still shows by its own object,
       // which our code allocates.
       "leak:QObject::QObject\n"
