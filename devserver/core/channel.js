@@ -1,5 +1,6 @@
 // The real-time channel.
 const { Server } = require('socket.io');
+const chaos = require('./chaos');
 const { control } = require('./controls');
 
 const io = new Server({ transports: ['websocket'], serveClient: false });
@@ -21,7 +22,7 @@ io.on('connection', (socket) => {
     const room = request?.room;
     const success = typeof room === 'string' && ROOM.test(room);
     if (success) socket.join(room);
-    socket.emit('joined', { success, room });
+    chaos.deliver(() => socket.emit('joined', { success, room }));
   });
   socket.on('leave', (request) => socket.leave(request?.room));
 });
@@ -29,7 +30,7 @@ io.on('connection', (socket) => {
 const sockets = () => [...io.sockets.sockets.values()];
 
 function emit(room, event, payload = {}) {
-  io.to(room).emit(event, payload);
+  chaos.deliver(() => io.to(room).emit(event, payload));
 }
 
 control('emit', '{event, payload?, room?} broadcasts an event', ({ room = 'common', event, payload }) =>

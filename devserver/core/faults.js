@@ -1,5 +1,6 @@
 // Makes calls go wrong on demand. A fault lasts for `times` calls, or else until it is cleared; with `after` the call
 // takes effect first and only its answer suffers.
+const chaos = require('./chaos');
 const { control } = require('./controls');
 const { matcher } = require('./template');
 
@@ -21,7 +22,7 @@ const pause = ({ route, ms }) =>
 // The outcome to send for a call, or null to cut its connection.
 async function around(called, perform) {
   const fault = faults.find(({ match, times }) => times > 0 && match(called));
-  if (!fault) return perform();
+  if (!fault) return chaos.around(perform);
   fault.times--;
   const performed = fault.after ? await perform() : undefined;
   if ('outcome' in fault) return fault.outcome;

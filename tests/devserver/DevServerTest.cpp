@@ -99,4 +99,27 @@ TEST_F(LocalServer, FaultsStrikeBeforeOrAfterTheEffect) {
   EXPECT_EQ(Server.Value("PUT /users/me", "username"), "third");
 }
 
+TEST_F(LocalServer, ChaosSpoilsCallsRepeatablyUntilItsRateIsZero) {
+  const QByteArray well = Send("GET /users/me", Mila).Body;
+  const auto spoil = [&] {
+    Server.Control("chaos", {{"seed", 7}, {"rate", 1}, {"longestDelayMs", 60}});
+    QStringList outcomes;
+    for (int call = 0; call < 30; ++call) {
+      const HttpResponse response = Send("GET /users/me", Mila);
+      outcomes += QString::number(response.Status) + (response.Body == well ? "" : " spoilt");
+    }
+    return outcomes;
+  };
+  const QStringList outcomes = spoil();
+  for (const char* outcome : {"0 spoilt", "401 spoilt", "500 spoilt", "200", "200 spoilt"}) {
+    EXPECT_TRUE(outcomes.contains(outcome)) << outcome << " in " << outcomes.join(", ");
+  }
+  // The same seed, the same trouble.
+  const auto statuses = [](QStringList list) { return list.replaceInStrings(" spoilt", ""); };
+  EXPECT_EQ(statuses(spoil()), statuses(outcomes));
+
+  Server.Control("chaos", {{"rate", 0}});
+  for (int call = 0; call < 10; ++call) EXPECT_EQ(Send("GET /users/me", Mila).Body, well);
+}
+
 }  // namespace

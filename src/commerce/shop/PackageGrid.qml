@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Layouts
 import Tovrik.Ui
 
-// The packages of one kind, three to a row.
-Flow {
+// The packages of one kind, three to a row. The flow is as wide as the layout makes this item, and never as wide as
+// its packages: they take their width from it, so its width would chase its own and never settle.
+Item {
     id: root
 
     required property RowModel rows
@@ -15,17 +16,24 @@ Flow {
     signal buy(int index)
 
     visible: rows.Count > 0
-    spacing: Theme.gap
+    implicitHeight: flow.height
     Layout.fillWidth: true
 
-    Repeater {
-        model: root.rows
+    Flow {
+        id: flow
 
-        PackageTile {
-            width: Math.floor((root.width - 2 * root.spacing) / 3)
-            goods: root.goods
-            currency: root.currency
-            onClicked: root.buy(index)
+        width: root.width
+        spacing: Theme.gap
+
+        Repeater {
+            model: root.rows
+
+            PackageTile {
+                width: Math.max(0, Math.floor((flow.width - 2 * flow.spacing) / 3))
+                goods: root.goods
+                currency: root.currency
+                onClicked: root.buy(index)
+            }
         }
     }
 }

@@ -55,7 +55,11 @@ void App::Start() {
             Api::Instance().CheckUpdate(Version()), this,
             [this](const Model::AppUpdate& update) { OfferUpdate(update); }, [this](const Failure&) { Init(); });
       },
-      [](const Failure& failure) { Api::ErrorPopup(failure, "App"); });
+      [this](const Failure& failure) {
+        // The app's own credential was refused, which no token can mend, and the error popup keeps quiet about it.
+        if (failure.StatusCode() == 401) return OfferRetry([this] { Start(); });
+        Api::ErrorPopup(failure, "App");
+      });
 }
 
 void App::OfferUpdate(const Model::AppUpdate& update) {
@@ -100,12 +104,16 @@ void App::OnUser(const Model::User& user) {
 
 void App::OnUserFailure(const Failure& failure) {
   if (failure.StatusCode() == 503) return Api::ErrorPopup(failure);
+  OfferRetry([this] { Init(); });
+}
+
+void App::OfferRetry(const Action& retry) {
   Popup::Instance().Notice(
       {.Key = "connection_error",
        .Title = T("connection_error_title", "Connection Error"),
        .Text = T("connection_error_text", "Something went wrong. Check you internet connection and try again."),
        .Status = PopupStatus::Warning,
-       .OneActionButton = [this] { Init(); }},
+       .OneActionButton = retry},
       this);
 }
 

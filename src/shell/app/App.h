@@ -39,6 +39,8 @@ class App : public QObject, public Service<App>, public Formats {
   void SignInWithStoredToken();
   void OnUser(const Scripts::Model::User& user);
   void OnUserFailure(const Failure& failure);
+  // The start cannot go on; the player may try again.
+  void OfferRetry(const Action& retry);
 
   Scripts::Model::ApiConfig _apiConfig;
   bool _hasApiConfig = false;

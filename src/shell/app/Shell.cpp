@@ -32,7 +32,12 @@ void Shell::CloseLoader() { LoaderPopup::Instance().Close(); }
 
 void Shell::OpenConnectionError() { ConnectionErrorPopup::Instance().Open(); }
 
-void Shell::CloseConnectionError() { ConnectionErrorPopup::Instance().Close(); }
+void Shell::CloseConnectionError() {
+  // Until the app has its configuration only a restart goes on, so nothing else that goes well may hide the way to it.
+  const App* app = App::Find();
+  if (app != nullptr && !app->HasApiConfig()) return;
+  ConnectionErrorPopup::Instance().Close();
+}
 
 void Shell::RecordEvent(const QString& name, const QString& parameter, qint64 value) {
   AnalyticsManager::Event(name, parameter, value);

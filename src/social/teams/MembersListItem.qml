@@ -82,7 +82,8 @@ Rectangle {
                 color: Theme.wrong
             }
             Caption {
-                text: root.row.limit
+                // The button's own text: the row may be gone already when a recycled row is put away.
+                text: limit.text
                 Layout.fillWidth: true
             }
             Icon {

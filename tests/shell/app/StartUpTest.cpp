@@ -3,6 +3,7 @@
 #include "shell/app/SceneLoader.h"
 #include "shell/device/RateApp.h"
 #include "shell/device/WebView.h"
+#include "shell/ui/ConnectionErrorPopup.h"
 #include "support/app/AppTest.h"
 
 struct StartUp : AppTest {
@@ -34,6 +35,35 @@ TEST_F(StartUp, AFailedUserIsRetriedAndMaintenanceRestarts) {
   Popup::Instance().OneButton_OnClick();
   Time.Advance();
   EXPECT_EQ(Http.Count("GET /apps/config"), 2);
+}
+
+TEST_F(StartUp, ARefusedConfigurationIsRetriedWithoutAToken) {
+  Credentials.Remove("Token");
+  Http.Hold("GET /apps/config");
+  Launch();
+  Reply("GET /apps/config", R"({"message": "Unauthenticated."})", 401);
+  ASSERT_EQ(OpenPopup(), "connection_error");
+  PatchConfig("{}");
+  Popup::Instance().OneButton_OnClick();
+  Time.Advance();
+  EXPECT_EQ(Scene(), "Auth");
+}
+
+TEST_F(StartUp, OnlyARestartEndsTheOverlayOfAStartWithoutConnection) {
+  Http.Hold("GET /apps/config");
+  Launch();
+  Reply("GET /apps/config", "", 0);
+  ASSERT_TRUE(ConnectionErrorPopup::Instance().IsOpen);
+  // The channel comes and goes by itself meanwhile.
+  Socket.Accept();
+  Socket.Drop();
+  Time.Advance();
+  ASSERT_TRUE(ConnectionErrorPopup::Instance().IsOpen);
+  PatchConfig("{}");
+  ConnectionErrorPopup::Instance().DidTapReload();
+  Time.Advance();
+  EXPECT_EQ(Scene(), "Home");
+  EXPECT_FALSE(ConnectionErrorPopup::Instance().IsOpen);
 }
 
 TEST_F(StartUp, ARestartClearsTheUserAndIsNotOvertaken) {

@@ -11,8 +11,7 @@
 #include "support/Testing.h"
 #include "support/window/Items.h"
 
-namespace {
-
+// Outside an unnamed namespace, since a member of Program has this type.
 class UrlRecorder : public QObject {
   Q_OBJECT
 
@@ -28,19 +27,6 @@ class UrlRecorder : public QObject {
 
   QStringList Urls;
 };
-
-void ScrollIntoView(const QQuickItem& item) {
-  for (QQuickItem* view = item.parentItem(); view != nullptr; view = view->parentItem()) {
-    if (!view->inherits("QQuickFlickable")) continue;
-    const QRectF place = item.mapRectToItem(view, item.boundingRect());
-    const qreal distance = place.top() < 0 ? place.top() : std::max(0.0, place.bottom() - view->height());
-    if (distance != 0) view->setProperty("contentY", view->property("contentY").toReal() + distance);
-  }
-}
-
-QPoint CentreOf(const QQuickItem& item) { return item.mapToScene(item.boundingRect().center()).toPoint(); }
-
-}  // namespace
 
 struct Driver::Program {
   Program(Config config, const QString& token) : Settings(std::move(config)) {

@@ -95,3 +95,14 @@ QStringList Flaws(QQuickItem& root) {
   }
   return flaws;
 }
+
+void ScrollIntoView(const QQuickItem& item) {
+  for (QQuickItem* view = item.parentItem(); view != nullptr; view = view->parentItem()) {
+    if (!view->inherits("QQuickFlickable")) continue;
+    const QRectF place = item.mapRectToItem(view, item.boundingRect());
+    const qreal distance = place.top() < 0 ? place.top() : std::max(0.0, place.bottom() - view->height());
+    if (distance != 0) view->setProperty("contentY", view->property("contentY").toReal() + distance);
+  }
+}
+
+QPoint CentreOf(const QQuickItem& item) { return item.mapToScene(item.boundingRect().center()).toPoint(); }

@@ -14,3 +14,7 @@ QString TextOfItem(QQuickItem& item);
 
 // What a player would stumble over on the screen on top: a control too small or without a name, or a text cut off.
 QStringList Flaws(QQuickItem& root);
+
+// Moves every list or page that holds the item so that the item is in view.
+void ScrollIntoView(const QQuickItem& item);
+QPoint CentreOf(const QQuickItem& item);

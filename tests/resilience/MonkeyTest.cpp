@@ -1,0 +1,394 @@
+#include <QJsonDocument>
+#include <QQuickWindow>
+#include <QTest>
+#include <atomic>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "shell/app/SceneLoader.h"
+#include "shell/home/Home.h"
+#include "shell/ui/ConnectionErrorPopup.h"
+#include "shell/ui/LoaderPopup.h"
+#include "shell/ui/Popup.h"
+#include "shell/ui/ScreenStack.h"
+#include "social/profile/UserProfile.h"
+#include "support/window/Items.h"
+#include "support/window/Journey.h"
+
+// Taps at random through the whole app while the local server misbehaves, and checks now and then that, once the
+// server is well, no overlay or lock stays and the hub can be reached and used.
+//
+// TOVRIK_MONKEY_SEED repeats a run (the seed is printed first) or, as "random", draws one; TOVRIK_MONKEY_ACTIONS sets
+// its length, and TOVRIK_MONKEY_TRACE prints every action.
+
+namespace {
+
+constexpr int kActionsByDefault = 600;
+constexpr std::uint64_t kSeedByDefault = 1;
+constexpr int kActionsBetweenChecks = 300;
+const QString kPlayer = "medena_mila";
+const bool kTrace = qEnvironmentVariableIsSet("TOVRIK_MONKEY_TRACE");
+// In seconds without an action. A check of the way back takes at most a few.
+constexpr int kLongestStandstill = 90;
+
+// What a player might type, and what a player should not be able to break anything with.
+const QStringList kTyped{"641234567",
+                         "601111111",
+                         "",
+                         "a",
+                         "0",
+                         "-1",
+                         "99999999999999999999",
+                         "<b>bold</b>",
+                         "&lt;a&gt;",
+                         "čćžšđ",
+                         "😀",
+                         "  ",
+                         QString(300, 'x'),
+                         "medena_mila"};
+
+// What leads back, in the order that a player would try it.
+const QStringList kWaysBack{"Reload",    "Back",    "Close", "CloseBtn", "Cancel", "BottomButton",
+                            "OneButton", "Confirm", "Ok",    "Done",     "NotNow"};
+
+bool IsTappable(const QQuickItem& item) {
+  for (const char* type : {"QQuickAbstractButton", "QQuickMouseArea", "QQuickTextInput", "QQuickTextEdit",
+                           "QQuickComboBox", "QQuickSlider"}) {
+    if (item.inherits(type)) return item.isEnabled() && item.width() > 0 && item.height() > 0;
+  }
+  return false;
+}
+
+// By default each run starts alike, so that a short one in CI fails only for a change; "random" draws one.
+std::uint64_t SeedOfRun() {
+  const QByteArray set = qgetenv("TOVRIK_MONKEY_SEED");
+  if (set == "random") return std::random_device()();
+  return set.isEmpty() ? kSeedByDefault : set.toULongLong();
+}
+
+int ActionsOfRun() {
+  const QByteArray set = qgetenv("TOVRIK_MONKEY_ACTIONS");
+  return set.isEmpty() ? kActionsByDefault : set.toInt();
+}
+
+}  // namespace
+
+class Monkey : public Journey {
+ protected:
+  Monkey()
+      : Journey({{"quizManual", true},
+                 {"superChallengeStepped", true},
+                 {"challengePairing", "instant"},
+                 {"auctionQuestionSeconds", 20},
+                 {"teamReplySeconds", 2},
+                 {"supportReplySeconds", 2}}) {}
+
+  void Run(int actions) {
+    LaunchToHub(kPlayer);
+    Sicken(0.2);
+    for (int done = 1; done <= actions; ++done) {
+      Act();
+      if (done % kActionsBetweenChecks != 0 && done != actions) continue;
+      CheckRecovery();
+      std::cerr << "Monkey: " << done << " actions, and all is well\n";
+    }
+  }
+
+  std::uint64_t Seed = SeedOfRun();
+  std::mt19937_64 Random{Seed};
+  std::deque<QString> Recent;
+
+  // A hang is a fault too, but it never returns to the test, so another thread tells of it and ends the program.
+  void Watch() {
+    _watchdog = std::jthread([this](const std::stop_token& stop) {
+      for (int still = 0; !stop.stop_requested(); std::this_thread::sleep_for(1s)) {
+        still = _moved.exchange(false) ? 0 : still + 1;
+        if (still < kLongestStandstill) continue;
+        const std::scoped_lock lock(_recentMutex);
+        std::cerr << "Monkey: the app hangs after " << Recent.back().toStdString() << "\nTOVRIK_MONKEY_SEED=" << Seed
+                  << "; the end of its log:\n  " << Log.Lines().mid(Log.Lines().size() - 30).join("\n  ") << '\n';
+        std::abort();
+      }
+    });
+  }
+
+ private:
+  int Draw(int below) { return std::uniform_int_distribution(0, below - 1)(Random); }
+  template <class List>
+  const auto& Pick(const List& list) {
+    return list.at(Draw(static_cast<int>(list.size())));
+  }
+
+  void Note(const QString& action) {
+    if (kTrace) std::cerr << "Monkey: " << action.toStdString() << '\n';
+    const std::scoped_lock lock(_recentMutex);
+    _moved = true;
+    Recent.push_back(action);
+    if (Recent.size() > 40) Recent.pop_front();
+  }
+
+  QQuickItem& Root() const { return *Window().contentItem(); }
+
+  void Act() {
+    const int roll = Draw(1000);
+    if (roll < 700) {
+      TapSomething();
+    } else if (roll < 780) {
+      Note("back");
+      Press(Qt::Key_Escape);
+    } else if (roll < 830) {
+      Scroll();
+    } else if (roll < 900) {
+      Sicken(std::array{0.0, 0.05, 0.2, 0.5}[Draw(4)]);
+    } else if (roll < 955) {
+      StirServer();
+    } else if (roll < 965) {
+      Note("drop the channel");
+      Server.DropSockets();
+    } else if (roll < 972) {
+      Note("expire the tokens");
+      Server.ExpireTokens();
+    } else if (roll < 975) {
+      Note("revoke the tokens");
+      Server.RevokeTokens();
+    } else if (roll < 980) {
+      _refusing = !_refusing;
+      Note(QString("channel refuses: %1").arg(_refusing));
+      Server.Control("tuneSockets", {{"refuse", _refusing}});
+    } else if (roll < 988) {
+      // Past four seconds the hub starts anew.
+      const auto span = std::chrono::milliseconds(Draw(5) == 0 ? 4500 : 50 + Draw(450));
+      Note(QString("background for %1 ms").arg(span.count()));
+      SendToBackground(span);
+    } else if (roll < 994) {
+      const QString user = Pick(QStringList{kPlayer, kPlayer, "brzi_bojan", ""});
+      Note("restart the app as " + user);
+      Launch(user);
+    } else if (roll < 997) {
+      Note("restart the server");
+      Server.Restart();
+      Sicken(_rate);
+      _refusing = false;
+    } else {
+      const int ms = 200 + Draw(2000);
+      Note(QString("wait %1 ms").arg(ms));
+      QTest::qWait(ms);
+    }
+    QTest::qWait(5 + Draw(30));
+    StartAgainIfQuit();
+  }
+
+  // The exit dialog closes the window, and the player starts the app again.
+  void StartAgainIfQuit() {
+    if (Window().isVisible()) return;
+    Note("the app has quit: start it again");
+    Launch(kPlayer);
+  }
+
+  void TapSomething() {
+    QList<QQuickItem*> items = FindItems(Root(), "*");
+    items.removeIf([](const QQuickItem* item) { return !IsTappable(*item); });
+    if (items.isEmpty()) {
+      Note("nothing to tap");
+      return;
+    }
+    TapItem(*Pick(items));
+  }
+
+  void TapItem(QQuickItem& item) {
+    ScrollIntoView(item);
+    const QPoint point = CentreOf(item);
+    if (!QRect({}, Window().size()).contains(point)) return Note("out of sight: " + item.objectName());
+    const bool isInput = item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+    Note(QString("tap %1 (%2) at %3,%4")
+             .arg(item.objectName(), item.metaObject()->className())
+             .arg(point.x())
+             .arg(point.y()));
+    if (Draw(100) == 0) {
+      QTest::mousePress(&Window(), Qt::LeftButton, {}, point);
+      QTest::qWait(850);
+      QTest::mouseRelease(&Window(), Qt::LeftButton, {}, point);
+    } else {
+      QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
+    }
+    if (isInput) {
+      const QString text = Pick(kTyped);
+      Note("type " + text.left(20));
+      QTest::keyClick(&Window(), Qt::Key_A, Qt::ControlModifier);
+      Press(Qt::Key_Delete);
+      for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, QString(letter), {});
+      if (Draw(2) == 0) Press(Qt::Key_Return);
+    }
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&Window(), &leave);
+  }
+
+  void Scroll() {
+    QList<QQuickItem*> lists = FindItems(Root(), "*");
+    lists.removeIf([](const QQuickItem* item) { return !item->inherits("QQuickFlickable"); });
+    if (lists.isEmpty()) return Note("nothing to scroll");
+    const QQuickItem& list = *Pick(lists);
+    const QPoint centre = CentreOf(list);
+    const int delta = Pick(std::array{-720, -120, 120, 720});
+    Note(QString("scroll %1 by %2").arg(list.objectName()).arg(delta));
+    QWheelEvent wheel(centre, Window().mapToGlobal(centre), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&Window(), &wheel);
+  }
+
+  // The share of calls and events that go wrong from now on.
+  void Sicken(double rate) {
+    _rate = rate;
+    Note(QString("chaos %1").arg(rate));
+    Server.Control("chaos", {{"seed", QString::number(Seed)}, {"rate", rate}, {"longestDelayMs", 1500}});
+  }
+
+  // Something happens on the server by itself.
+  void StirServer() {
+    const QString step = Pick(QStringList{"start", "intro", "question", "reveal", "outro", "interlude", "end"});
+    const std::vector<std::pair<QString, QJsonObject>> stirs{
+        {"quiz", {{"ms", 5000 + Draw(60'000)}}},
+        {"quizStep", {{"to", step}}},
+        {"quizStep", {}},
+        {"stepSuperChallenge", {}},
+        {"fillSuperChallenge", {}},
+        {"decideChallenges", {}},
+        {"webSignIn", {{"username", kPlayer}}},
+        {"giveaway", {{"ms", 30'000}}},
+        {"endGiveaway", {}},
+        {"budget", {{"percentage", Draw(101)}}},
+        {"allocateReferralProfit", {{"username", kPlayer}}},
+        {"supportReply", {{"username", kPlayer}}},
+        {"familyAccept", {{"username", kPlayer}}},
+        {"survey", {{"username", kPlayer}}},
+        {"notify", {{"username", kPlayer}, {"title", "Naslov"}, {"text", "<b>Tekst</b>"}}},
+        {"patchUser", {{"username", kPlayer}, {"patch", QJsonObject{{"termsAccepted", Draw(2) == 0}}}}},
+    };
+    const auto& [name, args] = Pick(stirs);
+    Note("server " + name + ' ' + QJsonDocument(args).toJson(QJsonDocument::Compact));
+    // Some make sense only at times: a step of a quiz that is not running is refused, and that is all.
+    try {
+      Server.Control(name, args);
+    } catch (const std::runtime_error&) {
+    }
+  }
+
+  void Heal() {
+    Note("the server is well");
+    Sicken(0);
+    Server.ClearFaults();
+    Server.Control("tuneSockets", {{"refuse", false}});
+    _refusing = false;
+    Server.Control("endGiveaway");
+  }
+
+  static bool IsAtHub() {
+    return SceneLoader::Instance().ActiveSceneName() == "Home" && !SceneLoader::Instance().IsOpen &&
+           ScreenStack::Instance().Top() == Scripts::Homes::Home::Find();
+  }
+
+  QString TopScreen() const {
+    const Screen* top = ScreenStack::Instance().Top();
+    return top == nullptr ? "none" : top->metaObject()->className();
+  }
+
+  // Once the server is well again, whatever was in flight ends, and the player finds the way back to the hub and
+  // can go on from there.
+  void CheckRecovery() {
+    Heal();
+    Await(
+        "the busy overlay to close", [] { return !LoaderPopup::Instance().IsOpen; }, 20s);
+    ReturnToHub();
+    Note("at the hub");
+    Await("the channel", [this] { return Server.Rooms().contains("common"); });
+    // Something that the server sent before it was well may still cover the hub for a moment.
+    const auto isProfileOpen = [] {
+      const auto* profile = Scripts::Profile::UserProfile::Find();
+      return profile != nullptr && profile->IsOpen;
+    };
+    for (int attempt = 0; !isProfileOpen(); ++attempt) {
+      if (attempt == 10) throw std::runtime_error("The hub does not open the profile: " + Describe());
+      ReturnToHub();
+      TapFirst({"OpenProfile"});
+      QTest::qWait(500);
+    }
+    ReturnToHub();
+    EXPECT_FALSE(LoaderPopup::Instance().IsOpen);
+  }
+
+  void ReturnToHub() {
+    for (int step = 0; !IsAtHub(); ++step) {
+      // A video that has to be watched takes a while.
+      if (step == 120) throw std::runtime_error("No way back to the hub: " + Describe());
+      QTest::qWait(250);
+      if (IsAtHub()) break;
+      StartAgainIfQuit();
+      if (Popup::Instance().IsOpen) Note("the popup " + Popup::Instance().Key.value());
+      if (SceneLoader::Instance().ActiveSceneName() == "Auth" && !ConnectionErrorPopup::Instance().IsOpen) {
+        Note("sign in again");
+        Launch(kPlayer);
+      } else if (Draw(4) == 0 || !TapFirst(kWaysBack)) {
+        if (Draw(2) == 0) {
+          Note("the back key");
+          Press(Qt::Key_Escape);
+        } else {
+          // A screen that asks for something before it lets the player go.
+          TapSomething();
+        }
+      }
+    }
+  }
+
+  // Taps the first usable item that has one of the names, if there is one on the screen on top.
+  bool TapFirst(const QStringList& names) {
+    for (const QString& name : names) {
+      for (QQuickItem* item : FindItems(Root(), name)) {
+        if (IsTappable(*item)) return TapItem(*item), true;
+      }
+    }
+    return false;
+  }
+
+  // The screens that are open, from the bottom up, and what can be tapped on the one on top.
+  std::string Describe() const {
+    QStringList open;
+    const ScreenStack& stack = ScreenStack::Instance();
+    for (int row = 0; row < stack.rowCount({}); ++row) {
+      const auto* screen = stack.data(stack.index(row), Qt::UserRole).value<Screen*>();
+      if (screen->IsOpen) open += QString(screen->metaObject()->className()) + (screen->IsInteractive ? "*" : "");
+    }
+    QStringList tappable;
+    for (const QQuickItem* item : FindItems(Root(), "*")) {
+      if (IsTappable(*item)) tappable += item->objectName();
+    }
+    const QString popup = Popup::Instance().IsOpen ? Popup::Instance().Key.value() : "none";
+    return QString("open %1; on top %2; popup %3; tappable: %4")
+        .arg(open.join(", "), TopScreen(), popup, tappable.join(", "))
+        .toStdString();
+  }
+
+  double _rate = 0;
+  bool _refusing = false;
+  std::mutex _recentMutex;
+  std::atomic<bool> _moved = true;
+  std::jthread _watchdog;
+};
+
+TEST_F(Monkey, LeavesNoOverlayOrLockOnceTheServerIsWell) {
+  const int actions = ActionsOfRun();
+  std::cerr << "Monkey: seed " << Seed << ", " << actions << " actions\n";
+  Watch();
+  try {
+    Run(actions);
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what();
+  }
+  if (HasFailure()) {
+    Save(QString("failed/monkey-%1").arg(Seed));
+    QStringList recent(Recent.begin(), Recent.end());
+    ADD_FAILURE() << "TOVRIK_MONKEY_SEED=" << Seed << "; the last actions:\n  " << recent.join("\n  ");
+  }
+}
