@@ -100,12 +100,13 @@ TEST_F(LocalServer, FaultsStrikeBeforeOrAfterTheEffect) {
 }
 
 TEST_F(LocalServer, ChaosSpoilsCallsRepeatablyUntilItsRateIsZero) {
-  const QByteArray well = Send("GET /users/me", Mila).Body;
+  // The settings, unlike the user, hold no countdown that changes between two calls.
+  const QByteArray well = Send("GET /users/me/settings", Mila).Body;
   const auto spoil = [&] {
     Server.Control("chaos", {{"seed", 7}, {"rate", 1}, {"longestDelayMs", 60}});
     QStringList outcomes;
     for (int call = 0; call < 30; ++call) {
-      const HttpResponse response = Send("GET /users/me", Mila);
+      const HttpResponse response = Send("GET /users/me/settings", Mila);
       outcomes += QString::number(response.Status) + (response.Body == well ? "" : " spoilt");
     }
     return outcomes;
@@ -119,7 +120,7 @@ TEST_F(LocalServer, ChaosSpoilsCallsRepeatablyUntilItsRateIsZero) {
   EXPECT_EQ(statuses(spoil()), statuses(outcomes));
 
   Server.Control("chaos", {{"rate", 0}});
-  for (int call = 0; call < 10; ++call) EXPECT_EQ(Send("GET /users/me", Mila).Body, well);
+  for (int call = 0; call < 10; ++call) EXPECT_EQ(Send("GET /users/me/settings", Mila).Body, well);
 }
 
 }  // namespace
