@@ -20,6 +20,12 @@ MainWindow::MainWindow() {
                                 {"logViewer", QVariant::fromValue(LogViewer::Find())}});
   _engine.load(QUrl("qrc:/qml/Tovrik/Main/Main.qml"));
   if (_engine.rootObjects().isEmpty()) qFatal("The window could not be made");
+  // The hub follows the splash at most starts. The engine's own thread compiles its views while the splash is drawn,
+  // and these components keep them compiled.
+  for (const char* view : {"App/SceneLoaderView", "Home/HomeView", "Home/HomePageView"}) {
+    _compiled.push_back(std::make_unique<QQmlComponent>(&_engine, QUrl(QString("qrc:/qml/Tovrik/") + view + ".qml"),
+                                                        QQmlComponent::Asynchronous));
+  }
 }
 
 QWindow& MainWindow::Window() const { return *qobject_cast<QWindow*>(_engine.rootObjects().constFirst()); }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QWindow>
+#include <memory>
+#include <vector>
 
 // The window that draws the application's screens. It must end before the application does.
 class MainWindow {
@@ -15,4 +18,5 @@ class MainWindow {
 
  private:
   QQmlApplicationEngine _engine;
+  std::vector<std::unique_ptr<QQmlComponent>> _compiled;
 };
