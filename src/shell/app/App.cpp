@@ -60,6 +60,8 @@ void App::Start() {
         if (failure.StatusCode() == 401) return OfferRetry([this] { Start(); });
         Api::ErrorPopup(failure, "App");
       });
+  // The keyring answers while the server does; the token is still only read once the update check is over.
+  CredentialStore::Instance().Prepare([] {});
 }
 
 void App::OfferUpdate(const Model::AppUpdate& update) {
