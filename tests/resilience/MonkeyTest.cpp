@@ -188,9 +188,23 @@ class Monkey : public Journey {
     Launch(kPlayer);
   }
 
+  // What a tap can reach. A dialog of Qt Quick's own, such as the gallery's file dialog, lies over every screen and
+  // takes every tap while it is open, and its controls have no names.
+  QList<QQuickItem*> Reachable() const {
+    const auto tappable = [](QList<QQuickItem*> items) {
+      items.removeIf([](const QQuickItem* item) { return !IsTappable(*item); });
+      return items;
+    };
+    QList<QQuickItem*> reachable = tappable(FindItems(Root(), "*"));
+    for (QQuickItem* item : ShownItems(Root())) {
+      if (!item->inherits("QQuickPopupItem")) continue;
+      if (QList<QQuickItem*> inside = tappable(ShownItems(*item)); !inside.isEmpty()) reachable = inside;
+    }
+    return reachable;
+  }
+
   void TapSomething() {
-    QList<QQuickItem*> items = FindItems(Root(), "*");
-    items.removeIf([](const QQuickItem* item) { return !IsTappable(*item); });
+    const QList<QQuickItem*> items = Reachable();
     if (items.isEmpty()) {
       Note("nothing to tap");
       return;
@@ -342,17 +356,18 @@ class Monkey : public Journey {
     }
   }
 
-  // Taps the first usable item that has one of the names, if there is one on the screen on top.
+  // Taps the first reachable item that has one of the names, if there is one.
   bool TapFirst(const QStringList& names) {
+    const QList<QQuickItem*> reachable = Reachable();
     for (const QString& name : names) {
-      for (QQuickItem* item : FindItems(Root(), name)) {
-        if (IsTappable(*item)) return TapItem(*item), true;
+      for (QQuickItem* item : reachable) {
+        if (item->objectName() == name) return TapItem(*item), true;
       }
     }
     return false;
   }
 
-  // The screens that are open, from the bottom up, and what can be tapped on the one on top.
+  // The screens that are open, from the bottom up, and what can be tapped.
   std::string Describe() const {
     QStringList open;
     const ScreenStack& stack = ScreenStack::Instance();
@@ -361,8 +376,8 @@ class Monkey : public Journey {
       if (screen->IsOpen) open += QString(screen->metaObject()->className()) + (screen->IsInteractive ? "*" : "");
     }
     QStringList tappable;
-    for (const QQuickItem* item : FindItems(Root(), "*")) {
-      if (IsTappable(*item)) tappable += item->objectName();
+    for (const QQuickItem* item : Reachable()) {
+      tappable += item->objectName().isEmpty() ? item->property("text").toString() : item->objectName();
     }
     const QString popup = Popup::Instance().IsOpen ? Popup::Instance().Key.value() : "none";
     return QString("open %1; on top %2; popup %3; tappable: %4")

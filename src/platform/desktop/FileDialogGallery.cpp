@@ -57,16 +57,22 @@ Subscription FileDialogGallery::PickImage(const QString& title, const QString& m
     connect(_dialog, SIGNAL(rejected()), this, SLOT(OnRejected()));
   }
   _onPicked = std::move(onPicked);
+  const int pick = ++_picks;
   _dialog->setProperty("title", title);
   _dialog->setProperty("nameFilters", QStringList{NameFilterFor(mimeType)});
   QMetaObject::invokeMethod(_dialog, "open");
-  return Subscription([this] {
-    if (std::exchange(_onPicked, nullptr) && _dialog) QMetaObject::invokeMethod(_dialog, "close");
+  // The dialog goes with the pick, answered or not, so that it never outlives the screen that asked for it.
+  return Subscription([this, pick] {
+    if (pick != _picks) return;
+    _onPicked = nullptr;
+    if (_dialog) QMetaObject::invokeMethod(_dialog, "close");
   });
 }
 
 void FileDialogGallery::OnAccepted() { Answer(_dialog->property("selectedFile").toUrl().toLocalFile()); }
 
 void FileDialogGallery::Answer(const QString& path) {
+  // The dialog closes before it answers, so an answer while it is open belongs to a run before this one.
+  if (_dialog && _dialog->property("visible").toBool()) return;
   if (const Picked onPicked = std::exchange(_onPicked, nullptr)) onPicked(path);
 }

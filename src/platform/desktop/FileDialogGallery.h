@@ -23,4 +23,6 @@ class FileDialogGallery final : public QObject, public Gallery {
 
   QPointer<QObject> _dialog;
   Picked _onPicked;
+  // Counts the picks, so that only the latest one's end closes the dialog.
+  int _picks = 0;
 };

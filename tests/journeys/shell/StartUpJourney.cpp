@@ -1,3 +1,6 @@
+#include <QQuickWindow>
+
+#include "shell/app/App.h"
 #include "support/window/Journey.h"
 
 struct StartUpJourney : Journey {
@@ -79,4 +82,19 @@ TEST_F(StartUpJourney, EachWayOfRestartingEndsOnAWorkingScreen) {
   Screenshot("start-signed-out");
   ExpectRestartBy([&] { Tap("OneButton"); });
   SeeNo("Home");
+}
+
+TEST_F(StartUpJourney, ARestartClosesTheGalleryThatTheHubOpened) {
+  LaunchToHub();
+  Tap("UserProfileImage");
+  Tap("upload_avatar");
+  QObject* gallery = Window().findChild<QObject*>("Gallery");
+  ASSERT_NE(gallery, nullptr);
+  Await("the gallery", [&] { return gallery->property("visible").toBool(); });
+  // What a run of the dialog before this one says late leaves this one open, and its pick waiting.
+  QMetaObject::invokeMethod(gallery, "rejected");
+  ASSERT_TRUE(gallery->property("visible").toBool());
+  ExpectRestartBy([] { App::Restart(); });
+  See("Home");
+  EXPECT_FALSE(gallery->property("visible").toBool());
 }
