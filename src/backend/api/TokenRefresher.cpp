@@ -61,8 +61,11 @@ void TokenRefresher::OnAttemptFailed(const std::shared_ptr<Call>& call, const Fa
 void TokenRefresher::OnRefreshed(const Model::AccessToken& token) {
   if (token.Token.isEmpty()) return OnRefreshFailed({{.Message = "access_token: expected a text"}});
   const Cycle cycle = std::exchange(_cycle, {});
-  token.Save();
-  _api.AccessToken = token;
+  Model::AccessToken renewed = token;
+  // A server may leave the refresh token out, and then the one held stays good; without it no later expiry is mended.
+  if (renewed.RefreshToken.isEmpty()) renewed.RefreshToken = cycle.RefreshToken;
+  renewed.Save();
+  _api.AccessToken = renewed;
   for (const auto& waiting : cycle.Waiting) {
     if (const auto call = waiting.lock()) Attempt(call);
   }

@@ -75,6 +75,18 @@ TEST_F(TokenRefresh, AnyOtherFailureKeepsTheTokenAndTheNext401TriesAgain) {
   EXPECT_TRUE(shell.Notices.empty());
 }
 
+TEST_F(TokenRefresh, AnAnswerWithoutARefreshTokenKeepsTheOneHeld) {
+  StartExpiredCall();
+  http.Reply(kRefresh, R"({"access_token": "access-two"})");
+  EXPECT_EQ(Model::AccessToken::Load().value().RefreshToken, "refresh-one");
+
+  // So the next expiry can still be mended.
+  http.Reply(kMe, kExpired, 401);
+  http.Reply(kRefresh, kNewToken);
+  EXPECT_EQ(http.Count(kRefresh), 2);
+  EXPECT_EQ(Model::AccessToken::Load().value().RefreshToken, "refresh-two");
+}
+
 TEST_F(TokenRefresh, GivesUpAfterThreeRefreshes) {
   http.Always(kMe, kExpired, 401);
   http.Always(kRefresh, kNewToken);
