@@ -50,7 +50,11 @@ void Tour::Walk() {
 }
 
 void Tour::TapEach(const QStringList& paths) {
-  for (const QString& path : paths) Tap(path);
+  for (const QString& path : paths) {
+    Tap(path);
+    // The next tap may close what this one opened sooner than the glances come.
+    NoteViews();
+  }
 }
 
 void Tour::AwaitRoom(const QString& prefix) {

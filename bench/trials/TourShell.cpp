@@ -1,8 +1,10 @@
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include "shell/app/App.h"
 #include "shell/device/RateApp.h"
 #include "shell/notifications/NotificationPopup.h"
 #include "trials/Tour.h"
@@ -52,6 +54,12 @@ void Tour::VisitShell() {
   Tap("NotNow");
   Server.Control("webSignIn", {{"username", "medena_mila"}});
   Tap("NotificationPopup/BottomButton");
+  // A team message comes as a banner.
+  Server.Control("notify", {{"username", "medena_mila"},
+                            {"title", "brzi_bojan"},
+                            {"text", "Idemo po pobedu!"},
+                            {"data", QJsonObject{{"action", "TEAM_MESSAGE"}}}});
+  TapEach({"NotificationBanner", "MessagesPopup/Back"});
 
   const QTemporaryDir gallery;
   QImage photo(800, 600, QImage::Format_RGB32);
@@ -64,7 +72,12 @@ void Tour::VisitShell() {
   TapText("Open");
   Tap("CropArea");
   Press(Qt::Key_Return);
-  See("Home");
+
+  const QPointer hub = &See("Home");
+  App::Restart();
+  // The loading screen has gone by the next pass of the event loop, before the next glance.
+  NoteViews();
+  Await("a new hub", [&] { return hub.isNull() && CountOf("Home") > 0; });
 }
 
 void Tour::VisitProfile() {
