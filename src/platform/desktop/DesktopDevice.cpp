@@ -18,9 +18,18 @@ void DesktopDevice::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 void DesktopDevice::Quit() { QCoreApplication::quit(); }
 
-bool DesktopDevice::eventFilter(QObject*, QEvent* event) {
-  if (event->type() != QEvent::KeyRelease) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) emit OnBackKey();
-  return false;
+bool DesktopDevice::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if ((key->key() != Qt::Key_Escape && key->key() != Qt::Key_Back) || key->isAutoRepeat()) return false;
+  if (event->type() == QEvent::KeyRelease) {
+    if (std::exchange(_backPressed, false)) emit OnBackKey();
+    return false;
+  }
+  // What the window shows has the press first: a dialog over it, such as the file dialog, takes it and closes, and
+  // the back key is then not the app's.
+  key->ignore();
+  watched->event(key);
+  _backPressed = !key->isAccepted();
+  return true;
 }

@@ -21,4 +21,6 @@ class DesktopDevice final : public Device {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   bool _paused = false;
+  // The back key counts on its release, and only when nothing in the window took its press.
+  bool _backPressed = false;
 };

@@ -106,6 +106,13 @@ void App::OnUser(const Model::User& user) {
 
 void App::OnUserFailure(const Failure& failure) {
   if (failure.StatusCode() == 503) return Api::ErrorPopup(failure);
+  // A refused token without a refresh token stays refused however often it is tried. A refresh that was refused
+  // signs out by itself.
+  const auto& held = Api::Instance().AccessToken;
+  if (failure.StatusCode() == 401 && !failure.IsOfTokenRefresh && held && held->RefreshToken.isEmpty()) {
+    Api::SignOut();
+    return SceneLoader::Instance().LoadScene("Auth");
+  }
   OfferRetry([this] { Init(); });
 }
 

@@ -1,5 +1,7 @@
 #include "shell/ui/ScreenStack.h"
 
+#include <QCoreApplication>
+
 void ScreenStack::Add(Screen& screen) {
   if (std::ranges::count(_rows, &screen) > 0) return;
   const int row = rowCount({});
@@ -32,6 +34,9 @@ void ScreenStack::RetireScene() {
   for (Screen* screen : std::vector(_rows)) {
     if (screen->_layer <= Screen::Layer::Game) Remove(*screen);
   }
+  // A dropped view is only deleted at the next pass, and until then a binding of it, such as one of a list's rows,
+  // would see its screen end. So they go now, before the screens.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void ScreenStack::Arrange() {

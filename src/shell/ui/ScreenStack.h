@@ -15,7 +15,7 @@ class ScreenStack : public QAbstractListModel, public Service<ScreenStack> {
   void Add(Screen& screen);
   void Raise(Screen& screen);
   void Remove(Screen& screen);
-  // Drops the views of the scene's screens. This comes before their end, so that no binding sees half a screen.
+  // Deletes the views of the scene's screens. This comes before their end, so that no binding sees half a screen.
   void RetireScene();
   void Arrange();
 

@@ -5,6 +5,7 @@
 #include "games/profiling/ProfilingGdprPopup.h"
 #include "platform/Service.h"
 #include "platform/Time.h"
+#include "social/common/BusyCall.h"
 #include "social/profile/InterestList.h"
 
 namespace Scripts::Profile {
@@ -73,6 +74,8 @@ class Settings : public Screen, public Service<Settings> {
   bool _hasChanges = false;
   // Owns the calls of one opening, so that a late answer cannot touch the next.
   std::unique_ptr<QObject> _visit;
+  // The confirmed action of the dialog, which stays open over it: a second OK meanwhile sends nothing.
+  Social::BusyCall _confirmed;
 };
 
 }  // namespace Scripts::Profile

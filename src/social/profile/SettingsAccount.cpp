@@ -41,7 +41,7 @@ QString Settings::FormatTime(Duration span) {
 void Settings::ClearBlacklist_OnClick() {
   AnalyticsManager::Event("brisanje_liste_nepozeljnih_videa");
   const auto clear = [this] {
-    Send(Api::Instance().AdQuizResetBlacklist(), this, [this] {
+    _confirmed.Send(Api::Instance().AdQuizResetBlacklist(), [this] {
       AnalyticsManager::Event("brisanje_liste_nepozeljnih_videa_confirm");
       ClearBlacklist = false;
       Popup::Instance().Close();
@@ -66,7 +66,7 @@ void Settings::Logout_OnClick() {
 void Settings::DeleteAccount_OnClick() {
   AnalyticsManager::Event("brisanje_naloga");
   const auto remove = [this] {
-    Send(Api::Instance().DeleteAccount(), this, [] { EndSession("brisanje_naloga_confirm"); });
+    _confirmed.Send(Api::Instance().DeleteAccount(), [] { EndSession("brisanje_naloga_confirm"); });
   };
   AskFirst({.Key = "delete_account_popup",
             .Title = App::T("delete_account_title", "Brisanje naloga"),

@@ -9,6 +9,17 @@ struct StartUpJourney : Journey {
     cause();
     Await("a restart", [&] { return Server.Count("GET /apps/config") > starts; });
   }
+
+  // The avatar's file dialog, open over the hub.
+  QObject& OpenGallery() {
+    LaunchToHub();
+    Tap("UserProfileImage");
+    Tap("upload_avatar");
+    auto* gallery = Window().findChild<QObject*>("Gallery");
+    if (gallery == nullptr) throw std::runtime_error("The gallery was not made");
+    Await("the gallery", [&] { return gallery->property("visible").toBool(); });
+    return *gallery;
+  }
 };
 
 TEST_F(StartUpJourney, AMandatoryUpdateGoesNoFurther) {
@@ -85,16 +96,22 @@ TEST_F(StartUpJourney, EachWayOfRestartingEndsOnAWorkingScreen) {
 }
 
 TEST_F(StartUpJourney, ARestartClosesTheGalleryThatTheHubOpened) {
-  LaunchToHub();
-  Tap("UserProfileImage");
-  Tap("upload_avatar");
-  QObject* gallery = Window().findChild<QObject*>("Gallery");
-  ASSERT_NE(gallery, nullptr);
-  Await("the gallery", [&] { return gallery->property("visible").toBool(); });
+  QObject* gallery = &OpenGallery();
   // What a run of the dialog before this one says late leaves this one open, and its pick waiting.
   QMetaObject::invokeMethod(gallery, "rejected");
   ASSERT_TRUE(gallery->property("visible").toBool());
   ExpectRestartBy([] { App::Restart(); });
   See("Home");
   EXPECT_FALSE(gallery->property("visible").toBool());
+}
+
+TEST_F(StartUpJourney, EscapeClosesTheGalleryAndNothingBeneathIt) {
+  const QObject& gallery = OpenGallery();
+  Press(Qt::Key_Escape);
+  Await("the gallery to close", [&] { return !gallery.property("visible").toBool(); });
+  Settle();
+  SeeNo("Popup_exit_game_popup");
+  // The next Escape is the app's again.
+  Press(Qt::Key_Escape);
+  See("Popup_exit_game_popup");
 }

@@ -1,4 +1,7 @@
+#include <QPointer>
+
 #include "journeys/teams/TeamsJourney.h"
+#include "shell/app/App.h"
 
 TEST_F(TeamsJourney, ANewcomerCreatesATeamAndInvitesAPlayer) {
   OpenAs("nova_nina");
@@ -220,4 +223,23 @@ TEST_F(TeamsJourney, LongNamesAndTenDigitBalancesFitEveryScreen) {
   Tap("OpenInvitations");
   SeeText("team-1", team);
   Screenshot("long-invitations");
+}
+
+TEST_F(TeamsJourney, TheMembersListIsGoneBeforeItsPageWhenTheSceneEnds) {
+  OpenAs("medena_mila");
+  See("member_3");
+  PullPastEnd("Members");
+  Await("the second page", [&] { return See("Members").property("count").toInt() > 21; });
+  // Scrolled back, the list keeps rows for reuse as well as the ones in sight.
+  See("Members").setProperty("contentY", 0);
+  const QPointer<QQuickItem> list = &See("Members");
+  auto* page = See("member_0").property("page").value<QObject*>();
+  ASSERT_NE(page, nullptr);
+  const auto listOutlivedPage = std::make_shared<bool>(false);
+  QObject::connect(page, &QObject::destroyed, [list, listOutlivedPage] { *listOutlivedPage = !list.isNull(); });
+  const int starts = Server.Count("GET /apps/config");
+  App::Restart();
+  Await("a restart", [&] { return Server.Count("GET /apps/config") > starts; });
+  See("Home");
+  EXPECT_FALSE(*listOutlivedPage);
 }

@@ -1,3 +1,4 @@
+#include "backend/api/Api.h"
 #include "backend/signin/UserDataManager.h"
 #include "shell/app/App.h"
 #include "shell/app/SceneLoader.h"
@@ -35,6 +36,29 @@ TEST_F(StartUp, AFailedUserIsRetriedAndMaintenanceRestarts) {
   Popup::Instance().OneButton_OnClick();
   Time.Advance();
   EXPECT_EQ(Http.Count("GET /apps/config"), 2);
+}
+
+TEST_F(StartUp, ARefusedTokenThatCannotBeRenewedLeadsToTheSignIn) {
+  Credentials.Set("Token", R"({"access_token": "access"})");
+  Http.Hold("GET /users/me");
+  Launch();
+  Reply("GET /users/me", R"({"message": "Unauthenticated."})", 401);
+  EXPECT_EQ(OpenPopup(), "");
+  EXPECT_EQ(Scene(), "Auth");
+  EXPECT_FALSE(Model::AccessToken::Load());
+  EXPECT_EQ(Http.Count("GET /users/me"), 1);
+
+  // With a refresh token, a failed refresh is the server's trouble, and is tried again until it is over.
+  Credentials.Set("Token", R"({"access_token": "access", "refresh_token": "refresh"})");
+  Launch();
+  Reply("GET /users/me", R"({"message": "Unauthenticated."})", 401);
+  Reply("POST /oauth/token", "", 500);
+  ASSERT_EQ(OpenPopup(), "connection_error");
+  Popup::Instance().OneButton_OnClick();
+  Reply("GET /users/me", R"({"message": "Unauthenticated."})", 401);
+  Reply("POST /oauth/token", R"({"access_token": "renewed", "refresh_token": "refresh"})");
+  Reply("GET /users/me", R"({"id": 1, "username": "mila", "state": "NORMAL", "termsAccepted": true})");
+  EXPECT_EQ(Scene(), "Home");
 }
 
 TEST_F(StartUp, ARefusedConfigurationIsRetriedWithoutAToken) {

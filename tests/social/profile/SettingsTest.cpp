@@ -125,3 +125,23 @@ TEST_F(SettingsPage, AFailedDeletionKeepsTheUserSignedIn) {
   EXPECT_TRUE(Model::AccessToken::Load());
   EXPECT_THAT(Analytics.Events.filter("brisanje_naloga_confirm"), IsEmpty());
 }
+
+TEST_F(SettingsPage, ASecondOkWhileTheConfirmedCallRunsSendsNothing) {
+  const std::vector<std::pair<void (Screen::*)(), QString>> dialogs{
+      {&Screen::ClearBlacklist_OnClick, "DELETE /ad-quizzes/blacklist"},
+      {&Screen::DeleteAccount_OnClick, "DELETE /users/me"}};
+  OpenLoaded();
+  for (const auto& [open, route] : dialogs) {
+    (Page().*open)();
+    Popup::Instance().TopButton_OnClick();
+    Popup::Instance().TopButton_OnClick();
+    EXPECT_EQ(Http.Count(route), 1) << route.toStdString();
+    Reply(route, "", 500);
+    Popup::Instance().Close();
+    (Page().*open)();
+    Popup::Instance().TopButton_OnClick();
+    EXPECT_EQ(Http.Count(route), 2) << "after a failure, " << route.toStdString();
+    Reply(route, "", 500);
+    Popup::Instance().Close();
+  }
+}
