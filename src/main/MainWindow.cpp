@@ -1,6 +1,9 @@
 #include "main/MainWindow.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
+#include <QSslSocket>
+#include <QThreadPool>
 
 #include "shell/app/LogViewer.h"
 #include "shell/ui/ScreenStack.h"
@@ -26,6 +29,13 @@ MainWindow::MainWindow() {
     _compiled.push_back(std::make_unique<QQmlComponent>(&_engine, QUrl(QString("qrc:/qml/Tovrik/") + view + ".qml"),
                                                         QQmlComponent::Asynchronous));
   }
+  // Until the splash has been drawn the main thread only waits, so a thread of Qt's loads meanwhile the libraries
+  // that the first screens would otherwise load on it: TLS, which a WebSocket loads when it is made even for ws://,
+  // and the image formats. Qt Network and the image reader load them on threads of their own anyway.
+  QThreadPool::globalInstance()->start([] {
+    QSslSocket::supportsSsl();
+    QImageReader::supportedImageFormats();
+  });
 }
 
 QWindow& MainWindow::Window() const { return *qobject_cast<QWindow*>(_engine.rootObjects().constFirst()); }

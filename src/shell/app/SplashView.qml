@@ -7,5 +7,9 @@ Brand {
 
     objectName: "Splash"
 
-    Spinner { anchors.centerIn: parent }
+    // Most starts are over before it would show.
+    Spinner {
+        anchors.centerIn: parent
+        delay: Theme.slow
+    }
 }
