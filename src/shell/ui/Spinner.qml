@@ -25,6 +25,7 @@ Item {
     Item {
         id: dots
 
+        objectName: "SpinnerDots"
         anchors.fill: parent
         visible: root.delay <= 0 || wait.over
 

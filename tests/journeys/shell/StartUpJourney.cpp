@@ -62,6 +62,15 @@ TEST_F(StartUpJourney, TheServerIsUnreachableAndThenBack) {
   See("Home");
 }
 
+TEST_F(StartUpJourney, TheSplashShowsItsSpinnerWhenTheServerIsSlow) {
+  Server.Hold("GET /apps/config");
+  Launch("medena_mila");
+  See("Splash/SpinnerDots");
+  Screenshot("start-slow");
+  Server.ClearFaults();
+  See("Home");
+}
+
 TEST_F(StartUpJourney, EachWayOfRestartingEndsOnAWorkingScreen) {
   Server.Fail("GET /apps/config", 500);
   Launch("medena_mila");
