@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QQuickWindow>
 #include <QSslSocket>
 #include <QThreadPool>
 
@@ -29,13 +30,20 @@ MainWindow::MainWindow() {
     _compiled.push_back(std::make_unique<QQmlComponent>(&_engine, QUrl(QString("qrc:/qml/Tovrik/") + view + ".qml"),
                                                         QQmlComponent::Asynchronous));
   }
-  // Until the splash has been drawn the main thread only waits, so a thread of Qt's loads meanwhile the libraries
-  // that the first screens would otherwise load on it: TLS, which a WebSocket loads when it is made even for ws://,
-  // and the image formats. Qt Network and the image reader load them on threads of their own anyway.
-  QThreadPool::globalInstance()->start([] {
-    QSslSocket::supportsSsl();
-    QImageReader::supportedImageFormats();
-  });
+  // While the splash's first frame is synchronised the main thread only waits, so a thread of Qt's loads meanwhile
+  // the libraries that the first screens would otherwise load on it: TLS, which a WebSocket loads when it is made even
+  // for ws://, and the image formats. Qt Network and the image reader load them on threads of their own anyway.
+  // Earlier, it would hold up the libraries that the main thread loads itself.
+  auto& window = static_cast<QQuickWindow&>(Window());
+  QObject::connect(
+      &window, &QQuickWindow::beforeSynchronizing, &window,
+      [] {
+        QThreadPool::globalInstance()->start([] {
+          QSslSocket::supportsSsl();
+          QImageReader::supportedImageFormats();
+        });
+      },
+      static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
 QWindow& MainWindow::Window() const { return *qobject_cast<QWindow*>(_engine.rootObjects().constFirst()); }
