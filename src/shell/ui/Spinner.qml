@@ -12,6 +12,8 @@ Item {
 
     implicitWidth: size
     implicitHeight: size
+    // Each wait starts over.
+    onVisibleChanged: if (!visible) wait.over = false
 
     Timer {
         id: wait
