@@ -1,0 +1,45 @@
+#include <sys/stat.h>
+
+#include <QTemporaryDir>
+
+#include "platform/Preferences.h"
+#include "support/Testing.h"
+
+namespace {
+
+// When the file was last written, to the nanosecond.
+std::pair<time_t, long> WrittenAt(const QString& path) {
+  struct stat status {};
+  if (::stat(path.toLocal8Bit().constData(), &status) != 0) return {};
+  return {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+TEST(Preferences, WritesOnlyWhatChangesAndKeepsItForTheNextProcess) {
+  const QTemporaryDir folder;
+  const QString file = folder.filePath("preferences.ini");
+  {
+    Preferences preferences(file);
+    preferences.Set("did_set_avatar", 1);
+    preferences.Set("name", "medena_mila");
+  }
+  {
+    Preferences preferences(file);
+    const auto saved = WrittenAt(file);
+    ASSERT_NE(saved.first, 0);
+
+    preferences.Set("did_set_avatar", 1);
+    preferences.Set("name", "medena_mila");
+    EXPECT_EQ(WrittenAt(file), saved);
+
+    preferences.Set("did_set_avatar", 0);
+    EXPECT_NE(WrittenAt(file), saved);
+    EXPECT_EQ(preferences.Increment("count"), 1);
+    EXPECT_EQ(preferences.Increment("count"), 2);
+  }
+  const Preferences next(file);
+  EXPECT_EQ(next.GetInt("did_set_avatar", 7), 0);
+  EXPECT_EQ(next.GetString("name"), "medena_mila");
+  EXPECT_EQ(next.GetInt("count"), 2);
+}
