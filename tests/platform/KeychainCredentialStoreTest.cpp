@@ -37,7 +37,17 @@ void Prepare(CredentialStore& store) {
 TEST(KeychainCredentialStore, KeepsOneEntryForEachServerAndFinishesItsWorkBeforeExit) {
   if (Step().isEmpty()) {
     return RunSteps("dbus-run-session", R"(printf password | gnome-keyring-daemon --unlock --components=secrets
-                                           run save; run other-server; run remove; run gone)");
+                                           run save; run other-server; run remove; run gone; run twice)");
+  }
+  if (Step() == "twice") {
+    // A store's work outlasts it, and the next store of the process finds it.
+    auto first = std::make_unique<KeychainCredentialStore>(Config{.ApiUrl = "https://a.test"});
+    first->Set("Token", kSecret);
+    first.reset();
+    KeychainCredentialStore second({.ApiUrl = "https://a.test"});
+    Prepare(second);
+    EXPECT_EQ(second.Get("Token"), kSecret);
+    return second.Remove("Token");
   }
   KeychainCredentialStore store({.ApiUrl = Step() == "other-server" ? "https://b.test" : "https://a.test"});
   if (Step() == "save") {

@@ -4,11 +4,35 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QThread>
 #include <QTimer>
 
 #include "platform/Time.h"
 
 constexpr auto kLongestWaitAtExit = 5s;
+
+namespace {
+
+// QtKeychain runs its jobs one at a time, in order, and each deletes itself. One thread serves every store, so that
+// this order holds for the whole process. It ends with the application.
+QObject& KeyringThread() {
+  static QObject* const context = [] {
+    static QThread thread;
+    thread.setObjectName("Keyring");
+    auto* onThread = new QObject;
+    onThread->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, onThread, &QObject::deleteLater);
+    thread.start();
+    qAddPostRoutine([] {
+      thread.quit();
+      thread.wait();
+    });
+    return onThread;
+  }();
+  return *context;
+}
+
+}  // namespace
 
 KeychainCredentialStore::KeychainCredentialStore(const Config& config)
     : _service(config.PackageIdentifier), _entry(config.ApiUrl) {
@@ -17,19 +41,22 @@ KeychainCredentialStore::KeychainCredentialStore(const Config& config)
                    [this] { FinishPendingJobs(); });
 }
 
-KeychainCredentialStore::~KeychainCredentialStore() { FinishPendingJobs(); }
+KeychainCredentialStore::~KeychainCredentialStore() {
+  FinishPendingJobs();
+  *_isAlive = false;
+}
 
 void KeychainCredentialStore::Prepare(Action onReady) {
   if (_state == State::Ready) return QTimer::singleShot(0, &_context, std::move(onReady));
   _afterReading.push_back(std::move(onReady));
   if (std::exchange(_state, State::Reading) == State::Reading) return;
 
-  auto* job = new QKeychain::ReadPasswordJob(_service);
-  Run(job, [this, job] {
-    _values = QJsonDocument::fromJson(job->textData().toUtf8()).object();
-    _state = State::Ready;
-    for (const Action& action : std::exchange(_afterReading, {})) action();
-  });
+  Run([service = _service] { return new QKeychain::ReadPasswordJob(service); },
+      [this](const QString& text) {
+        _values = QJsonDocument::fromJson(text.toUtf8()).object();
+        _state = State::Ready;
+        for (const Action& action : std::exchange(_afterReading, {})) action();
+      });
 }
 
 void KeychainCredentialStore::Set(const QString& key, const QString& value) {
@@ -48,25 +75,40 @@ void KeychainCredentialStore::Change(const Action& edit) {
 }
 
 void KeychainCredentialStore::Write() {
-  if (_values.isEmpty()) return Run(new QKeychain::DeletePasswordJob(_service));
-  auto* job = new QKeychain::WritePasswordJob(_service);
-  job->setTextData(QJsonDocument(_values).toJson(QJsonDocument::Compact));
-  Run(job);
+  if (_values.isEmpty()) return Run([service = _service] { return new QKeychain::DeletePasswordJob(service); });
+  Run([service = _service, text = QJsonDocument(_values).toJson(QJsonDocument::Compact)] {
+    auto* job = new QKeychain::WritePasswordJob(service);
+    job->setTextData(text);
+    return job;
+  });
 }
 
-// QtKeychain runs its jobs one at a time, in order, and each deletes itself.
-void KeychainCredentialStore::Run(QKeychain::Job* job, const Action& onFinished) {
+void KeychainCredentialStore::Run(std::function<QKeychain::Job*()> make,
+                                  std::function<void(const QString&)> onFinished) {
   ++_pendingJobs;
-  QObject::connect(job, &QKeychain::Job::finished, &_context, [this, job, onFinished] {
+  const auto answer = [this, isAlive = _isAlive, onFinished = std::move(onFinished)](
+                          const QString& text, bool hasFailed, const QString& error) {
+    if (!*isAlive) return;
     --_pendingJobs;
-    const bool hasFailed = job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound;
     if (hasFailed && !std::exchange(_hasWarned, true)) {
-      qWarning("No usable keyring, so the sign-in is kept in memory only: %s", qUtf8Printable(job->errorString()));
+      qWarning("No usable keyring, so the sign-in is kept in memory only: %s", qUtf8Printable(error));
     }
-    if (onFinished) onFinished();
+    if (onFinished) onFinished(text);
+  };
+  QObject& keyring = KeyringThread();
+  QMetaObject::invokeMethod(&keyring, [&keyring, make = std::move(make), entry = _entry, answer] {
+    QKeychain::Job* job = make();
+    QObject::connect(job, &QKeychain::Job::finished, &keyring, [job, answer] {
+      const auto* read = qobject_cast<const QKeychain::ReadPasswordJob*>(job);
+      const bool hasFailed = job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound;
+      // The application outlives every store, so the answer can always be posted to it.
+      QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                [answer, text = read ? read->textData() : QString(), hasFailed,
+                                 error = job->errorString()] { answer(text, hasFailed, error); });
+    });
+    job->setKey(entry);
+    job->start();
   });
-  job->setKey(_entry);
-  job->start();
 }
 
 // A player who logs out and quits at once must not be signed in at the next start.

@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/Config.h"
@@ -12,7 +14,8 @@ class Job;
 }
 
 // Keeps the secrets in the desktop's keyring, in one entry for each server, so that a token never reaches another.
-// Without a keyring they last only as long as the process.
+// Without a keyring they last only as long as the process. Opening the keyring loads a library and makes a key
+// exchange, so its jobs run on a thread of their own while the start-up goes on; everything else is on the caller's.
 class KeychainCredentialStore final : public CredentialStore {
  public:
   explicit KeychainCredentialStore(const Config& config);
@@ -28,7 +31,8 @@ class KeychainCredentialStore final : public CredentialStore {
 
   void Change(const Action& edit);
   void Write();
-  void Run(QKeychain::Job* job, const Action& onFinished = {});
+  // make runs on the keyring's thread; onFinished gets the text that a read found.
+  void Run(std::function<QKeychain::Job*()> make, std::function<void(const QString&)> onFinished = {});
   void FinishPendingJobs();
 
   QString _service;
@@ -38,5 +42,7 @@ class KeychainCredentialStore final : public CredentialStore {
   std::vector<Action> _afterReading;
   int _pendingJobs = 0;
   bool _hasWarned = false;
+  // Answers that arrive after the store has ended find this false.
+  std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
   QObject _context;
 };
