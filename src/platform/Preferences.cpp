@@ -1,20 +1,28 @@
 #include "platform/Preferences.h"
 
-Preferences::Preferences(const QString& file) : _settings(file, QSettings::IniFormat) {}
+Preferences::Preferences(const QString& file) : _file(new QSettings(file, QSettings::IniFormat)) {
+  for (const QString& key : _file->allKeys()) _values.insert(key, _file->value(key));
+  _file->moveToThread(&_disk);
+  QObject::connect(&_disk, &QThread::finished, _file, &QObject::deleteLater);
+  _disk.setObjectName("Preferences");
+  _disk.start();
+}
 
-bool Preferences::HasKey(const QString& key) const { return _settings.contains(key); }
-
-int Preferences::GetInt(const QString& key, int absent) const { return _settings.value(key, absent).toInt(); }
-
-QString Preferences::GetString(const QString& key) const { return _settings.value(key).toString(); }
+Preferences::~Preferences() {
+  // The thread drops what is still queued when it ends, so it first works through it.
+  QMetaObject::invokeMethod(
+      _file, [] {}, Qt::BlockingQueuedConnection);
+  _disk.quit();
+  _disk.wait();
+}
 
 void Preferences::Set(const QString& key, const QVariant& value) {
-  // Each write waits for the disk, and several callers store again what is there already, such as a flag at each
-  // start. The file keeps text, so an equal text is an equal value.
+  // Several callers store again what is there already, such as a flag at each start. The file keeps text, so an equal
+  // text is an equal value.
   const bool isPlain = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::QString;
-  if (isPlain && _settings.contains(key) && _settings.value(key).toString() == value.toString()) return;
-  _settings.setValue(key, value);
-  _settings.sync();
+  if (isPlain && _values.contains(key) && _values.value(key).toString() == value.toString()) return;
+  _values.insert(key, value);
+  Save([key, value](QSettings& file) { file.setValue(key, value); });
 }
 
 int Preferences::Increment(const QString& key) {
@@ -24,6 +32,13 @@ int Preferences::Increment(const QString& key) {
 }
 
 void Preferences::DeleteAll() {
-  _settings.clear();
-  _settings.sync();
+  _values.clear();
+  Save([](QSettings& file) { file.clear(); });
+}
+
+void Preferences::Save(std::function<void(QSettings&)> change) {
+  QMetaObject::invokeMethod(_file, [file = _file, change = std::move(change)] {
+    change(*file);
+    file->sync();
+  });
 }

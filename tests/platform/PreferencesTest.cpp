@@ -16,6 +16,7 @@ std::pair<time_t, long> WrittenAt(const QString& path) {
 
 }  // namespace
 
+// Each store ends before the file is looked at, since it writes on a thread of its own.
 TEST(Preferences, WritesOnlyWhatChangesAndKeepsItForTheNextProcess) {
   const QTemporaryDir folder;
   const QString file = folder.filePath("preferences.ini");
@@ -23,23 +24,37 @@ TEST(Preferences, WritesOnlyWhatChangesAndKeepsItForTheNextProcess) {
     Preferences preferences(file);
     preferences.Set("did_set_avatar", 1);
     preferences.Set("name", "medena_mila");
+    EXPECT_EQ(preferences.GetInt("did_set_avatar"), 1);
+  }
+  const auto saved = WrittenAt(file);
+  ASSERT_NE(saved.first, 0);
+  {
+    Preferences preferences(file);
+    preferences.Set("did_set_avatar", 1);
+    preferences.Set("name", "medena_mila");
+  }
+  EXPECT_EQ(WrittenAt(file), saved);
+  {
+    Preferences preferences(file);
+    preferences.Set("did_set_avatar", 0);
+    EXPECT_EQ(preferences.Increment("count"), 1);
+    EXPECT_EQ(preferences.Increment("count"), 2);
+    EXPECT_EQ(preferences.GetString("name"), "medena_mila");
+  }
+  EXPECT_NE(WrittenAt(file), saved);
+  {
+    const Preferences next(file);
+    EXPECT_EQ(next.GetInt("did_set_avatar", 7), 0);
+    EXPECT_EQ(next.GetString("name"), "medena_mila");
+    EXPECT_EQ(next.GetInt("count"), 2);
   }
   {
     Preferences preferences(file);
-    const auto saved = WrittenAt(file);
-    ASSERT_NE(saved.first, 0);
-
-    preferences.Set("did_set_avatar", 1);
-    preferences.Set("name", "medena_mila");
-    EXPECT_EQ(WrittenAt(file), saved);
-
-    preferences.Set("did_set_avatar", 0);
-    EXPECT_NE(WrittenAt(file), saved);
-    EXPECT_EQ(preferences.Increment("count"), 1);
-    EXPECT_EQ(preferences.Increment("count"), 2);
+    preferences.DeleteAll();
+    EXPECT_FALSE(preferences.HasKey("name"));
+    preferences.Set("count", 5);
   }
-  const Preferences next(file);
-  EXPECT_EQ(next.GetInt("did_set_avatar", 7), 0);
-  EXPECT_EQ(next.GetString("name"), "medena_mila");
-  EXPECT_EQ(next.GetInt("count"), 2);
+  const Preferences cleared(file);
+  EXPECT_FALSE(cleared.HasKey("name"));
+  EXPECT_EQ(cleared.GetInt("count"), 5);
 }
