@@ -40,7 +40,10 @@ void Tour::PlaySuperChallenge() {
   // The end must not overtake the answer on its way.
   Await("the verdict", [this] { return CountOf("CorrectObject") + CountOf("IncorrectObject") == 1; });
   Server.Control("stepSuperChallenge");
-  TapEach({"SuperResults/Back", "SuperChallengePage/Back"});
+  TapEach({"SuperResults/Back"});
+  // The answer is drawn at random, and a winner may be asked to rate the app.
+  if (CountOf("RateApp") > 0) TapEach({"NotNow"});
+  TapEach({"SuperChallengePage/Back"});
 }
 
 void Tour::PlayChallenge() {
