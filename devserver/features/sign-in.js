@@ -9,6 +9,9 @@ const codes = new Map();
 const verifiedNumbers = new Map();
 let lastSms;
 
+// Enough to stake once on the live quiz, a super challenge and the dearest 1-on-1 challenge, and lose all three.
+const NEWCOMER_TOKENS = 2_000;
+
 const accountOf = (msisdn) => users.find((user) => user.msisdn === msisdn);
 const invalidGrant = (description) => refuse(400, { error: 'invalid_grant', error_description: description });
 
@@ -21,7 +24,8 @@ function sendSms(msisdn) {
   const code = String(random.int(100_000, 999_999));
   codes.set(msisdn, code);
   lastSms = { msisdn, code, text: `Tvoj Tovrik kod je ${code}` };
-  console.log(`SMS to ${msisdn}: ${lastSms.text}`);
+  // Set apart, so that it stands out in a busy terminal.
+  console.log(`\n    >>> SMS to ${msisdn}: ${lastSms.text} <<<\n`);
   return lastSms;
 }
 
@@ -50,7 +54,7 @@ function referrerFor({ msisdn, referralUsername }) {
 
 function signIn(request) {
   const { msisdn } = request;
-  const user = accountOf(msisdn) ?? createUser({ msisdn, referrerId: referrerFor(request)?.id ?? null });
+  const user = accountOf(msisdn) ?? createUser({ msisdn, referrerId: referrerFor(request)?.id ?? null, tokens: NEWCOMER_TOKENS });
   user.deletionRequested = false;
   return tokens.issue(user);
 }

@@ -66,8 +66,28 @@ TEST_F(LocalServer, RegistersANewNumberWithItsGifts) {
 
   for (int time = 0; time < 2; ++time) Send("PUT /users/me?gender=MALE&birthYear=1990", me);
   EXPECT_EQ(Server.User("pera")["state"], "NORMAL");
-  EXPECT_EQ(Server.User("pera")["tokens"].toInt(), 600);
+  EXPECT_EQ(Server.User("pera")["tokens"].toInt(), 2600);
   EXPECT_EQ(Server.User("nova_nina")["referralCount"].toInt(), 1);
+}
+
+TEST_F(LocalServer, GivesANewcomerWhatItTakesToPlayEveryRoadOnce) {
+  Send("POST /oauth/otp-sms", Basic, "msisdn=%2B381659876543&platform=android");
+  const QByteArray grant = "msisdn=%2B381659876543&grant_type=otp_sms&scope=read+write&otp=";
+  const QByteArray me = Bearer(Json(Send("POST /oauth/token", Basic, grant + Server.LastSmsCode().toUtf8()).Body));
+  Send("PUT /users/me?username=novajlija", me);
+  Send("PUT /users/me?gender=FEMALE&birthYear=2001", me);
+
+  const QString quiz = QString::number(Server.Call("novajlija", "GET /trivia-quizzes/available")["id"].toInteger());
+  const QString challenge =
+      QString::number(Server.Call("novajlija", "GET /super-challenges/available")["id"].toInteger());
+  const struct {
+    QByteArray Route, Form;
+  } stakes[] = {{"POST /trivia-quizzes/" + quiz.toUtf8() + "/applications", ""},
+                {"POST /super-challenges/" + challenge.toUtf8() + "/applications", ""},
+                {"POST /challenges", "typeId=4"}};  // the dearest type
+  for (const auto& stake : stakes) EXPECT_EQ(Send(stake.Route, me, stake.Form).Status, 200) << stake.Route.data();
+  // The seeded accounts keep what they had.
+  EXPECT_EQ(Server.User("nova_nina")["tokens"].toInt(), 120);
 }
 
 TEST_F(LocalServer, TokensSurviveARestartUntilExpiredOrRevoked) {

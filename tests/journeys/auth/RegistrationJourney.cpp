@@ -111,10 +111,17 @@ TEST_F(RegistrationJourney, WithOurOwnCodeAndAReadyMadeAvatar) {
   Tap("Next");
 
   SeeText("Home/UserNameText", "vredna_vesna");
-  // The demo, the gift and the referral.
-  SeeText("TokensText", "650g");
+  // The newcomer's honey, the demo, the gift and the referral.
+  SeeText("TokensText", "2.65kg");
   EXPECT_EQ(Server.Value("PUT /users/me", "gender"), "FEMALE");
   EXPECT_EQ(Server.Value("PUT /users/me", "birthYear").toInt(), QDate::currentDate().year() - 21);
+
+  // and can afford the live quiz's stake at once.
+  Tap("Nav_QUIZ");
+  Tap("QuizTile");
+  Tap("Apply");
+  See("HolderApplied");
+  Screenshot("trivia-newcomer-applied");
   ExpectOutOfTheLog({"641234567"});
 }
 
