@@ -32,10 +32,14 @@ class MessagesPopup : public Screen, public Service<MessagesPopup> {
   void OnShown() override;
   void LoadPredefinedMessages();
   void OnTeamMessage(const Model::TeamMessage& message);
+  void OnRoomMessage(const Model::TeamMessage& message);
+  void LeaveFormerTeamRoom();
   void CloseIfTeamChanged();
 
   // Whose messages the list holds.
   qint64 _teamId = 0;
+  // The team whose room this chat asked to join, until it asks to leave it.
+  QString _roomToken;
   Instant _predefinedLoadedTime = kEarliest;
   Subscription _history;
   Social::BusyCall _call;
