@@ -2,6 +2,7 @@
 #include "games/superchallenge/Question.h"
 #include "games/superchallenge/Results.h"
 #include "games/superchallenge/SuperChallengePage.h"
+#include "shell/device/RateApp.h"
 #include "shell/home/Home.h"
 #include "shell/ui/ScreenStack.h"
 #include "support/app/AppTest.h"
@@ -214,23 +215,39 @@ TEST_F(SuperChallenge, EventsThatComeTwiceOrLateChangeNothing) {
   EXPECT_TRUE(OnTop<SuperChallengePage>());
 }
 
-TEST_F(SuperChallenge, AnAwardMovesFromTheListToTheWinViewOnWhicheverPageItComes) {
+TEST_F(SuperChallenge, AnAwardOnTheFirstPageMovesFromTheListToTheWinViewAndAsksForARating) {
   ApplyAndAsk();
   End();
-  Reply(kParticipants, R"([{"user": {"id": 2}, "award": 9000, "answerTime": 3100900}, {"user": {"id": 5}}])");
+  Reply(kParticipants, R"([{"user": {"id": 2}, "award": 9000, "answerTime": 3100900},
+                           {"user": {"id": 1}, "award": 1250, "answerTime": 4567890}, {"user": {"id": 5}}])");
   ASSERT_TRUE(OnTop<Results>());
   Results& results = *OnTop<Results>();
-  EXPECT_FALSE(results.Winner);
-  EXPECT_EQ(results.List.Row(0)["time"], "3.100");
-  EXPECT_EQ(results.List.Row(1)["time"], "-");
-
-  results.List.PulledPastEnd();
-  Reply(kParticipants, R"([{"user": {"id": 1}, "award": 1250, "answerTime": 4567890}, {"user": {"id": 6}}])");
-  EXPECT_EQ(Http.Value(kParticipants, "page"), "2");
   EXPECT_TRUE(results.Winner);
   EXPECT_EQ(results.WinAward, "1.25kg");
   EXPECT_EQ(results.WinTime, "4.567");
-  EXPECT_EQ(results.List.Count, 3);
+  EXPECT_EQ(results.List.Count, 2);
+  EXPECT_EQ(results.List.Row(0)["time"], "3.100");
+  EXPECT_EQ(results.List.Row(1)["time"], "-");
+  results.Close();
+  EXPECT_TRUE(RateApp::Instance().IsOpen);
+}
+
+TEST_F(SuperChallenge, AnAwardOnALaterPageIsOnlyLeftOutOfTheList) {
+  ApplyAndAsk();
+  End();
+  Reply(kParticipants, R"([{"user": {"id": 2}, "award": 9000}, {"user": {"id": 5}}])");
+  ASSERT_TRUE(OnTop<Results>());
+  Results& results = *OnTop<Results>();
+  for (const auto& [page, participants] : {std::pair{"2", R"([{"user": {"id": 1}, "award": 1250}])"},
+                                           std::pair{"3", R"([{"user": {"id": 1}}, {"user": {"id": 6}}])"}}) {
+    results.List.PulledPastEnd();
+    EXPECT_EQ(Http.Value(kParticipants, "page"), page);
+    Reply(kParticipants, participants);
+  }
+  EXPECT_FALSE(results.Winner);
+  EXPECT_EQ(results.List.Count, 4);
+  results.Close();
+  EXPECT_FALSE(RateApp::Instance().IsOpen);
 }
 
 TEST_F(SuperChallenge, WithoutParticipantsAPopupTakesTheResultsPlace) {
