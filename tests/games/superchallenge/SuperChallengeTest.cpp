@@ -32,11 +32,14 @@ struct SuperChallenge : AppTest {
   static SuperChallengePage& Page() { return SuperChallengePage::Instance(); }
   static Question& Asked() { return Question::Instance(); }
 
+  static QByteArray Challenge(const QByteArray& members) {
+    return R"({"id": 3, "stake": 1500, "participantLimit": 50, "startDate": ")" + DateIn(90s) +
+           R"(", "questionDuration": "PT2S", "answerOffset": "PT1S", "cheatingBlockDuration": "PT4S",)" + members + "}";
+  }
+
   void Offer(const QByteArray& members) {
     Page().Open();
-    Reply(kAvailable, R"({"id": 3, "stake": 1500, "participantLimit": 50, "startDate": ")" + DateIn(90s) +
-                          R"(", "questionDuration": "PT2S", "answerOffset": "PT1S", "cheatingBlockDuration": "PT4S",)" +
-                          members + "}");
+    Reply(kAvailable, Challenge(members));
   }
 
   void Ask(const QByteArray& imageUrl = {}) {
@@ -104,8 +107,17 @@ TEST_F(SuperChallenge, TheStakeIsPaidOnlyOnAYesAndOnlyOnce) {
   EXPECT_EQ(OpenPopup(), "api_error");
   EXPECT_TRUE(Http.IsOpen(kAvailable));
   apply(&Popup::TopButton_OnClick);
+  Reply(kAvailable, Challenge(R"("participantCount": 1)"));
   Reply(kApply);
   EXPECT_EQ(Analytics.Events.count("super_izazov_prijava"), 1);
+
+  // Until the hub's record has caught up, the stake counts as paid; a record that lags behind lets the user apply.
+  Receive("SUPER_CHALLENGE_UPDATE", Challenge(R"("participantCount": 2)"));
+  apply(&Popup::TopButton_OnClick);
+  EXPECT_EQ(Http.Count(kApply), 2);
+  Reply(kAvailable, Challenge(R"("participantCount": 1)"));
+  apply(&Popup::TopButton_OnClick);
+  EXPECT_EQ(Http.Count(kApply), 3);
 }
 
 TEST_F(SuperChallenge, OnlyThoseWhoAppliedAreAskedEvenIfTheHubHasLostItsRecord) {
