@@ -2,6 +2,7 @@
 #include "games/superchallenge/Question.h"
 #include "games/superchallenge/Results.h"
 #include "games/superchallenge/SuperChallengePage.h"
+#include "shell/app/App.h"
 #include "shell/device/RateApp.h"
 #include "shell/home/Home.h"
 #include "shell/ui/ScreenStack.h"
@@ -57,6 +58,11 @@ struct SuperChallenge : AppTest {
   void Press(int index = 0) {
     Asked().OnAnswerClick(index);
     Time.Advance();
+  }
+
+  // Taps beside the answers.
+  static void TapAround(int times) {
+    for (int tap = 0; tap < times; ++tap) Asked().PreventedClickArea_OnClick();
   }
 };
 
@@ -183,6 +189,14 @@ TEST_F(SuperChallenge, TheFourthTapInASecondBlocksWhileTheClockRuns) {
   Time.Advance(1ms);
   Press();
   EXPECT_EQ(Http.Value(kAnswer, "answerTime"), "6800000");
+
+  // Once the answer has gone, a press on it is no tap, but every other tap counts, also past the timeout.
+  for (const Duration later : {2s, 10s}) {
+    Time.Advance(later);
+    EXPECT_FALSE(tapFourTimes(100ms));
+    TapAround(4);
+    EXPECT_EQ(Asked().ClickPreventText.value(), App::T("super_ch_question_prevented_answer_text"));
+  }
 }
 
 TEST_F(SuperChallenge, AMissingPictureDelaysTheClockAndAMissingEndLetsThePlayerGo) {
@@ -200,6 +214,8 @@ TEST_F(SuperChallenge, AMissingPictureDelaysTheClockAndAMissingEndLetsThePlayerG
   Press();
   EXPECT_EQ(Http.Count(kAnswer), 0);
   EXPECT_TRUE(Asked().CanLeave);
+  TapAround(4);
+  EXPECT_EQ(Asked().ClickPreventText.value(), App::T("super_ch_question_prevented_answer_text"));
 }
 
 TEST_F(SuperChallenge, EventsThatComeTwiceOrLateChangeNothing) {
