@@ -45,7 +45,6 @@ void MessagesPopup::Open() {
   if (socket.CurrentTeamChatRoomToken() == team->Token) return;
   socket.LeaveTeamChatRoom();
   socket.JoinTeamChatRoom(*team);
-  _roomToken = team->Token;
 }
 
 void MessagesPopup::OnShown() {
@@ -90,10 +89,9 @@ void MessagesPopup::OnRoomMessage(const Model::TeamMessage& message) {
 }
 
 void MessagesPopup::LeaveFormerTeamRoom() {
+  ApiSocketIO& socket = ApiSocketIO::Instance();
   const auto* team = MyTeam();
-  if (_roomToken.isEmpty() || (team != nullptr && team->Token == _roomToken)) return;
-  _roomToken.clear();
-  ApiSocketIO::Instance().LeaveTeamChatRoom();
+  if (team == nullptr || socket.CurrentTeamChatRoomToken() != team->Token) socket.LeaveTeamChatRoom();
 }
 
 void MessagesPopup::CloseIfTeamChanged() {

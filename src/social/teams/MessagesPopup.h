@@ -38,8 +38,6 @@ class MessagesPopup : public Screen, public Service<MessagesPopup> {
 
   // Whose messages the list holds.
   qint64 _teamId = 0;
-  // The team whose room this chat asked to join, until it asks to leave it.
-  QString _roomToken;
   Instant _predefinedLoadedTime = kEarliest;
   Subscription _history;
   Social::BusyCall _call;

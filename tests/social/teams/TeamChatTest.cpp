@@ -1,3 +1,4 @@
+#include "shell/app/App.h"
 #include "social/teams/MessagesPopup.h"
 #include "social/teams/TeamsFixture.h"
 
@@ -69,6 +70,15 @@ TEST_F(TeamChat, ANewTeamGetsItsOwnRoomAndNoneOfTheFormerMessages) {
   EXPECT_EQ(Socket.Emits.last(), "leave team-chat:b");
   Reopen();
   EXPECT_FALSE(Chat().IsOpen);
+}
+
+TEST_F(TeamChat, TheRoomOfAFormerSceneIsLeftToo) {
+  Reopen();
+  App::Restart();
+  Time.Advance();
+  ASSERT_NE(Scripts::Homes::Home::Find(), nullptr);
+  ReloadMe(R"({"team": {"id": 2, "token": "b"}})");
+  EXPECT_THAT(Socket.Emits.filter("team-chat"), ElementsAre("join team-chat:a", "leave team-chat:a"));
 }
 
 TEST_F(TeamChat, KeepsThePhrasesForTenMinutes) {
