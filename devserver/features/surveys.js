@@ -16,8 +16,9 @@ const questionsOf = (userProfit, list) =>
 
 const SPONSOR = questionsOf(SPONSOR_PROFIT, [
   ['Kako ti se dopala ova reklama?', 'Odlična je|Sasvim je dobra|Onako|Ne dopada mi se'],
+  // Marked as taking several answers, which a sponsor's question never does: the first one tapped counts.
+  ['Šta ti je najvažnije pri kupovini?', 'Cena|Kvalitet|Domaće poreklo|Preporuka prijatelja', true],
   ['Da li ti je ovaj proizvod poznat od ranije?', 'Da, kupujem ga|Da, ali ga ne kupujem|Prvi put čujem za njega'],
-  ['Šta ti je najvažnije pri kupovini?', 'Cena|Kvalitet|Domaće poreklo|Preporuka prijatelja'],
   ['Hoćeš li preporučiti ovaj proizvod prijateljima?', 'Sigurno|Možda|Neću'],
 ]);
 

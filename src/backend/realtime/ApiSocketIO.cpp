@@ -70,7 +70,7 @@ void ApiSocketIO::Join(Room& room, const QString& token) {
 }
 
 void ApiSocketIO::Leave(Room& room) {
-  if (room.Current == room.None) return;
+  if (room.Current == room.None || room.Latest == Request::Leave) return;
   qInfo().noquote() << "Socket: Leave" + room.LoggedName;
   room.Latest = Request::Leave;
   Schedule(room);

@@ -25,7 +25,8 @@ class ApiSocketIO : public QObject, public Service<ApiSocketIO> {
   bool IsConnected() const { return _isConnected; }
 
   // A request is carried out at the clock's next pass, if someone is signed in, and the latest of each kind again on
-  // every connect. A join does not leave the room of its kind, and a leave does nothing while none is joined.
+  // every connect. A join does not leave the room of its kind, and a leave does nothing while none is joined or while
+  // one is on its way.
   void JoinQuizRoom(const Scripts::Model::TriviaQuiz& quiz);
   void LeaveQuizRoom();
   void JoinSuperChRoom(const Scripts::Model::SuperChallenge& challenge);

@@ -35,16 +35,8 @@ void VideoDemoQuestionFactory::OnVerdict(const AdQuizParticipation& participatio
 
 void VideoDemoQuestionFactory::Close() {
   if (!std::exchange(_finished, false)) return;
-  Leave();
+  End();
   UserDataManager::Instance().LoadMe();
   emit Finished(AwardTokens);
-}
-
-void VideoDemoQuestionFactory::Back_OnClick() {
-  if (!IsLocked()) Leave();
-}
-
-void VideoDemoQuestionFactory::Leave() {
-  End();
   SoundManager::Instance().PlaySoundBackGround(SOUND_NAME::BG_Home);
 }

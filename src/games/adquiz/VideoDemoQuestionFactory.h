@@ -15,10 +15,8 @@ class VideoDemoQuestionFactory : public VideoQuestion, public Service<VideoDemoQ
   VideoDemoQuestionFactory() : VideoQuestion("Adquiz/VideoDemoQuestionView") {}
 
   void Open(const AdQuiz& adQuiz);
-  // Only once the tokens have landed.
+  // Only once the tokens have landed: there is no way out but the right answer.
   void Close() override;
-  // Back to the wizard's video step, with nothing won.
-  Q_INVOKABLE void Back_OnClick();
 
   int AwardTokens = 0;
   RewardCollectingController CollectingTokens;
@@ -30,8 +28,7 @@ class VideoDemoQuestionFactory : public VideoQuestion, public Service<VideoDemoQ
  private:
   Observable<AdQuizParticipation> Answer(qint64 answerId) const override;
   void OnVerdict(const AdQuizParticipation& participation) override;
-  void OnNoQuestion() override { Leave(); }
-  void Leave();
+  void OnNoQuestion() override { End(); }
 
   bool _finished = false;
 };

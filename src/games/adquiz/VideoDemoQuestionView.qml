@@ -10,11 +10,10 @@ VideoQuestionPage {
 
     objectName: "VideoDemoQuestion"
     title: Texts.get("video_demo_title")
-    hasBack: !page.HasResult
+    hasBack: false
     question: page
     reward: page.CollectingTokens
     rewardStart: verdict.tokens
-    onBack: page.Back_OnClick()
 
     result: VerdictCard {
         id: verdict

@@ -61,6 +61,7 @@ class Profiling : public Screen, public Service<Profiling> {
 
   void SetQuestionData(const Model::IProfilingQuestion& question);
   FailureHandler OnNoMoreQuestions(const Action& goOn);
+  bool PicksSeveral() const;
   void SetSelection(const QList<qint64>& selected);
   void SendAnswer(const Observable<QString>& call);
   void ShowResults();

@@ -35,18 +35,20 @@ FailureHandler Profiling::OnNoMoreQuestions(const Action& goOn) {
 void Profiling::SetQuestionData(const Model::IProfilingQuestion& question) {
   _question = question;
   _locked = false;
+  Multiselectable = question.Multiselectable;
   Answers.SetData(question.Answers);
   SetSelection({});
   QuestionText = question.Text;
   AwardText = App::ToEngineeringNotation(question.UserProfit, true);
-  // A sponsor's question takes one answer, whatever it says.
-  Multiselectable = question.Multiselectable && !_answerData.AdSurveyQuestionAvailable;
   State = Step::Question;
 }
 
+// A sponsor's question takes one answer, whatever it says.
+bool Profiling::PicksSeveral() const { return Multiselectable && !_answerData.AdSurveyQuestionAvailable; }
+
 void Profiling::SetSelection(const QList<qint64>& selected) {
   _selected = selected;
-  CanSend = !selected.isEmpty();
+  CanSend = PicksSeveral() && !selected.isEmpty();
   Answers.EditAll([this](QuizAnswerItem& item) { item.Selected = _selected.contains(item.Id); });
 }
 
@@ -54,12 +56,12 @@ void Profiling::OnAnswerClick(int index) {
   const auto* answer = Answers.At(index);
   if (_locked || answer == nullptr) return;
   const qint64 id = answer->Id;
-  auto selected = Multiselectable ? _selected : QList<qint64>();
+  auto selected = PicksSeveral() ? _selected : QList<qint64>();
   if (!selected.removeOne(id)) selected.append(id);
   SetSelection(selected);
   if (_answerData.AdSurveyQuestionAvailable) {
     SendAnswer(Api::Instance().SetAdSurveyQuestionAnswer(_question.Id, id));
-  } else if (!Multiselectable) {
+  } else if (!PicksSeveral()) {
     SendSegmentatioAnswrs_OnClick();
   }
 }
@@ -81,7 +83,7 @@ void Profiling::SendAnswer(const Observable<QString>& call) {
       },
       [this](const Failure& failure) {
         _locked = false;
-        if (!Multiselectable) SetSelection({});
+        if (!PicksSeveral()) SetSelection({});
         Api::ErrorPopup(failure);
       });
 }

@@ -50,6 +50,7 @@ void Question::Close() {
 
 void Question::Clear() {
   Shown = Stage::Loading;
+  _canAnswer = false;
   CanLeave = false;
   QuestionText = QString();
   ChallengeTimerText = QString();
@@ -77,6 +78,7 @@ void Question::Begin(Duration timeout) {
     Shown = Stage::Preview;
     _nextStage = clock.After(opensAt - clock.Monotonic(), [this] {
       Answers.EditAll([](QuizAnswerItem& item) { item.SetBg(true); });
+      _canAnswer = true;
       Shown = Stage::Answerable;
     });
   });
@@ -95,9 +97,9 @@ void Question::SetCountdownTimer(Duration timeout) {
 }
 
 void Question::OnAnswerClick(int index) {
-  if (Shown != Stage::Answerable || !ClickPreventText.value().isEmpty()) return PreventedClickArea_OnClick();
+  if (!_canAnswer || !ClickPreventText.value().isEmpty()) return PreventedClickArea_OnClick();
   const QuizAnswerItem* item = Answers.At(index);
-  if (item != nullptr && !Timer.IsOver()) SendAnswer(item->Id, Timer.Stop());
+  if (Shown == Stage::Answerable && item != nullptr && !Timer.IsOver()) SendAnswer(item->Id, Timer.Stop());
 }
 
 void Question::SendAnswer(qint64 answerId, Duration time) {
@@ -119,9 +121,9 @@ void Question::SendAnswer(qint64 answerId, Duration time) {
 }
 
 void Question::PreventedClickArea_OnClick() {
-  if (Locked() || !_guard.Trips(NetworkTime::UtcNow())) return;
-  const bool canAnswer = Shown == Stage::Answerable;
-  ClickPreventText = App::T(canAnswer ? "super_ch_question_prevented_answer_text" : "super_ch_question_prevented_text");
+  if (!_guard.Trips(NetworkTime::UtcNow())) return;
+  ClickPreventText =
+      App::T(_canAnswer ? "super_ch_question_prevented_answer_text" : "super_ch_question_prevented_text");
   _block = Clock::Instance().After(_superChallenge.CheatingBlockDuration, [this] { ClickPreventText = QString(); });
 }
 

@@ -58,6 +58,8 @@ class Question : public Screen, public Service<Question> {
 
   Model::SuperChallenge _superChallenge;
   std::optional<qint64> _questionId;
+  // The answers have been open, whatever came after.
+  bool _canAnswer = false;
   TapGuard _guard;
   Countdown _scTimer;
   Subscription _nextStage;

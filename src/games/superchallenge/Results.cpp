@@ -28,8 +28,11 @@ bool IsMyAward(const Model::SuperChallengeParticipant& participant) {
 
 Results::Results()
     : Screen("SuperChallenge/ResultsView", Look::Page, Layer::Game),
-      List([this](int page) { return Fetch(page).Map([this](const Participants& all) { return TakeOwnAward(all); }); },
-           [this](const Model::SuperChallengeParticipant& participant, int) { return Present(participant); }) {}
+      List([this](int page) { return Fetch(page); },
+           [this](const Model::SuperChallengeParticipant& participant, int) { return Present(participant); }) {
+  // A winner sees their own result in the win view.
+  List.Sift = [](Participants& participants, int) { std::erase_if(participants, IsMyAward); };
+}
 
 Observable<Results::Participants> Results::Fetch(int page) const {
   return Api::Instance().SuperChallengeParticipants(_superChallenge.Id, page, kPageSize);
@@ -62,19 +65,18 @@ void Results::OnFirstPage(const Participants& participants) {
         this);
     return;
   }
-  List.Init(TakeOwnAward(participants));
+  ShowOwnAward(participants);
+  List.Init(participants);
   Show();
   SoundManager::Instance().PlaySoundSFX(SOUND_NAME::Achievements);
 }
 
-Results::Participants Results::TakeOwnAward(Participants page) {
-  if (const auto mine = std::ranges::find_if(page, IsMyAward); mine != page.end()) {
-    WinAward = App::ToEngineeringNotation(mine->Award, true);
-    WinTime = Question::StopWatchFormat(mine->AnswerTimeSpan(), _superChallenge.AnswerTimeRounding);
-    Winner = true;
-  }
-  std::erase_if(page, IsMyAward);
-  return page;
+void Results::ShowOwnAward(const Participants& firstPage) {
+  const auto mine = std::ranges::find_if(firstPage, IsMyAward);
+  if (mine == firstPage.end()) return;
+  WinAward = App::ToEngineeringNotation(mine->Award, true);
+  WinTime = Question::StopWatchFormat(mine->AnswerTimeSpan(), _superChallenge.AnswerTimeRounding);
+  Winner = true;
 }
 
 QVariantMap Results::Present(const Model::SuperChallengeParticipant& participant) const {

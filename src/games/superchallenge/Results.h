@@ -29,8 +29,8 @@ class Results : public Screen {
 
   Observable<Participants> Fetch(int page) const;
   void OnFirstPage(const Participants& participants);
-  // Moves the user's award, if the page has it, from the list to the win view.
-  Participants TakeOwnAward(Participants page);
+  // Only the first page decides whether the user won.
+  void ShowOwnAward(const Participants& firstPage);
   QVariantMap Present(const Model::SuperChallengeParticipant& participant) const;
 
   Model::SuperChallenge _superChallenge;

@@ -1,5 +1,7 @@
 #include "games/superchallenge/SuperChallengePage.h"
 
+#include <QPointer>
+
 #include "backend/api/Api.h"
 #include "backend/signin/UserDataManager.h"
 #include "platform/Device.h"
@@ -75,9 +77,12 @@ void SuperChallengePage::ApplyForChallenge(qint64 challengeId) {
   if (std::exchange(_stakedOn, challengeId) == challengeId) return;
   Send(
       Api::Instance().SuperChallengeApply(challengeId), this,
-      [] {
+      [this, challengeId] {
         AnalyticsManager::Event("super_izazov_prijava");
-        Home::Instance().GetSuperChallenge();
+        // Until the hub knows of the application, another one would pay the stake twice.
+        Home::Instance().GetSuperChallenge([page = QPointer(this), challengeId] {
+          if (page && page->_stakedOn == challengeId) page->_stakedOn.reset();
+        });
         UserDataManager::Instance().LoadMe();
       },
       [this](const Failure& failure) {

@@ -37,7 +37,7 @@ class SuperChallengePage : public Screen, public Service<SuperChallengePage> {
   void ApplyForChallenge(qint64 challengeId);
 
   InfoPage _infoPopup{"super_ch_info", "bird"};
-  // The challenge whose stake is paid or on its way.
+  // The challenge whose stake is on its way, until the hub has fetched it again.
   std::optional<qint64> _stakedOn;
   Countdown _updateSuperTimer;
   Subscription _awake;

@@ -9,7 +9,9 @@ Item {
 
     required property RowModel places
 
-    implicitHeight: places.Count > 0 ? 176 : 0
+    // A layout keeps the last height of an item whose implicit height falls to 0.
+    visible: places.Count > 0
+    implicitHeight: 176
 
     Repeater {
         model: root.places

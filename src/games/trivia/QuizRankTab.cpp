@@ -26,6 +26,7 @@ QVariantMap PresentRank(const Rank& rank, int) {
 
 QuizRankTab::QuizRankTab(LoadType type)
     : TopPlaces(PresentRank), List([this](int page) { return Page(page); }, PresentRank), _type(type) {
+  List.HasEmptyView = false;
   List.Sift = [](std::vector<Rank>& ranks, int page) {
     if (page == 1) ranks.erase(ranks.cbegin(), PodiumEnd(ranks));
   };

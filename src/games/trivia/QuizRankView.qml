@@ -41,8 +41,7 @@ PageView {
     PlayerList {
         objectName: "List"
         rows: root.tab.List
-        emptyPicture: "trophy"
-        emptyText: Texts.get("quiz_rank_empty")
+        Layout.topMargin: root.tab.TopPlaces.Count > 0 ? 0 : Theme.gap
     }
     PersonRow {
         objectName: "MyRank"

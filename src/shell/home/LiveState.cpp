@@ -13,11 +13,17 @@ void ReportUnlessNone(const Failure& failure) {
 }
 
 template <class Record>
-void Fetch(const Observable<Record>& call, LiveState* hub, void (LiveState::*set)(const std::optional<Record>&)) {
+void Fetch(const Observable<Record>& call, LiveState* hub, void (LiveState::*set)(const std::optional<Record>&),
+           const std::function<void()>& settled = {}) {
   Send(
-      call, hub, [hub, set](const Record& record) { (hub->*set)(record); },
-      [hub, set](const Failure& failure) {
+      call, hub,
+      [hub, set, settled](const Record& record) {
+        (hub->*set)(record);
+        if (settled) settled();
+      },
+      [hub, set, settled](const Failure& failure) {
         (hub->*set)(std::nullopt);
+        if (settled) settled();
         ReportUnlessNone(failure);
       });
 }
@@ -82,8 +88,8 @@ bool LiveState::IsSetQuizEvents() const {
 
 void LiveState::GetQuiz() { Fetch(Api::Instance().TriviaQuizAvailable(), this, &LiveState::SetCurrentQuiz); }
 
-void LiveState::GetSuperChallenge() {
-  Fetch(Api::Instance().SuperChallengeActive(), this, &LiveState::SetSuperChallenge);
+void LiveState::GetSuperChallenge(const std::function<void()>& settled) {
+  Fetch(Api::Instance().SuperChallengeActive(), this, &LiveState::SetSuperChallenge, settled);
 }
 
 void LiveState::GetGiveaway() { Fetch(Api::Instance().Giveaway(), this, &LiveState::SetGiveaway); }

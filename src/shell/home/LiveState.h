@@ -24,7 +24,8 @@ class LiveState : public Screen {
 
   // A failed fetch clears its record; a 404 does so silently.
   void GetQuiz();
-  void GetSuperChallenge();
+  // `settled` runs once the answer, or the failure, has been taken in.
+  void GetSuperChallenge(const std::function<void()>& settled = {});
   void GetGiveaway();
   void GetGlobalBudget();
   void GetQuizLatestQuestion();

@@ -29,7 +29,7 @@ class PagedList : public Rows<T> {
 
   // Starts from a first page that the caller already holds.
   void Init(const std::vector<T>& firstPage) {
-    Clear();
+    _request.Dispose();
     RenderData(firstPage, 1);
   }
 
@@ -47,12 +47,15 @@ class PagedList : public Rows<T> {
 
   // Takes out of a page what is shown elsewhere. A page emptied this way does not end the paging.
   std::function<void(std::vector<T>& records, int page)> Sift;
+  // Without it an empty page, page 1 included, only ends the paging, and the rows stay.
+  bool HasEmptyView = true;
 
  private:
   void RenderData(std::vector<T> records, int page) {
     _stopLoading = records.empty();
-    _currentPage = records.empty() ? page - 1 : page;
     this->IsLoading = false;
+    if (records.empty() && !HasEmptyView) return;
+    _currentPage = records.empty() ? page - 1 : page;
     if (Sift) Sift(records, page);
     page == 1 ? this->Set(std::move(records)) : this->Append(records);
     this->NoItems = page == 1 && _stopLoading;

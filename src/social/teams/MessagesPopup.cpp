@@ -27,8 +27,9 @@ QVariantMap PresentPhrase(const Model::TeamPredefinedMessage& phrase, int) { ret
 }  // namespace
 
 MessagesPopup::MessagesPopup() : Screen("Teams/MessagesPopupView", Look::Page), Predefined(PresentPhrase) {
-  WhileOpen(ApiSocketIO::Instance(), &ApiSocketIO::OnTeamMessage, &MessagesPopup::OnTeamMessage);
+  WhileOpen(ApiSocketIO::Instance(), &ApiSocketIO::OnTeamMessage, &MessagesPopup::OnRoomMessage);
   WhileOpen(UserDataManager::Instance(), &UserDataManager::OnUpdate, &MessagesPopup::CloseIfTeamChanged);
+  connect(&UserDataManager::Instance(), &UserDataManager::OnUpdate, this, &MessagesPopup::LeaveFormerTeamRoom);
 }
 
 void MessagesPopup::Open() {
@@ -79,6 +80,18 @@ void MessagesPopup::SendMessage(int phraseIndex) {
 // The user's own message comes twice: as the answer and from the room.
 void MessagesPopup::OnTeamMessage(const Model::TeamMessage& message) {
   if (List.Add(ToChatMessage(message))) SoundManager::Instance().PlaySoundSFX(SOUND_NAME::Message);
+}
+
+// A room's message names no team, so until this team's room is joined it may be a former team's.
+void MessagesPopup::OnRoomMessage(const Model::TeamMessage& message) {
+  const auto* team = MyTeam();
+  if (team != nullptr && ApiSocketIO::Instance().CurrentTeamChatRoomToken() == team->Token) OnTeamMessage(message);
+}
+
+void MessagesPopup::LeaveFormerTeamRoom() {
+  ApiSocketIO& socket = ApiSocketIO::Instance();
+  const auto* team = MyTeam();
+  if (team == nullptr || socket.CurrentTeamChatRoomToken() != team->Token) socket.LeaveTeamChatRoom();
 }
 
 void MessagesPopup::CloseIfTeamChanged() {

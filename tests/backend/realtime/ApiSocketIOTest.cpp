@@ -72,6 +72,8 @@ TEST_F(ChannelRules, RequestsRunInOrderAndTheLatestOfEachKindRepeatsOnReconnect)
 
   Socket.LeaveQuizRoom();
   Socket.JoinQuizRoom({.Id = 6});
+  // A leave on its way is not asked for again.
+  Socket.LeaveSuperChRoom();
   Socket.LeaveSuperChRoom();
   EXPECT_EQ(Socket.CurrentQuizRoomToken(), 5);
   EXPECT_THAT(Emitted(), ElementsAre("leave trivia-quiz:5", "join trivia-quiz:6", "leave super-challenge:3"));

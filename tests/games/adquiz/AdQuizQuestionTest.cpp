@@ -104,10 +104,20 @@ TEST_F(AdQuizAnswering, TheDemoTakesAnswersUntilOneIsRightAndHandsOverItsAward) 
   VideoDemoQuestionFactory demo;
   std::vector<int> awards;
   QObject::connect(&demo, &VideoDemoQuestionFactory::Finished, [&awards](int award) { awards.push_back(award); });
-  Video().PlayDemoVideo_OnClick();
-  Reply("GET /ad-quizzes/demo", kWithVideo);
-  FinishVideo();
-  Reply("GET /ad-quizzes/demo/question", kQuestionBody);
+  const auto watch = [&](const QByteArray& question, int status) {
+    Video().PlayDemoVideo_OnClick();
+    Reply("GET /ad-quizzes/demo", kWithVideo);
+    FinishVideo();
+    Reply("GET /ad-quizzes/demo/question", question, status);
+  };
+  // A question that does not come only hides the screen, behind the error.
+  Audio.Played.clear();
+  watch("", 500);
+  EXPECT_FALSE(demo.IsOpen);
+  EXPECT_EQ(OpenPopup(), "api_error");
+  EXPECT_FALSE(Audio.Played.contains("BG_Home"));
+  Popup::Instance().OneButton_OnClick();
+  watch(kQuestionBody, 200);
 
   demo.OnAnswerClick(0);
   Reply(answer, R"({"status": "WRONG_ANSWER", "potentialProfit": 25})");
@@ -115,7 +125,6 @@ TEST_F(AdQuizAnswering, TheDemoTakesAnswersUntilOneIsRightAndHandsOverItsAward) 
   Reply(answer, R"({"status": "CORRECT_ANSWER", "profit": 25})");
   demo.OnAnswerClick(0);
   demo.Close();
-  demo.Back_OnClick();
   EXPECT_TRUE(demo.IsOpen);
 
   Time.Advance(10s);

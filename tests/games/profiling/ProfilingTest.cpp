@@ -40,21 +40,29 @@ struct Survey : AppTest {
 
 TEST_F(Survey, AsksTheSponsorsQuestionsUntilTheyEndAndThenOneAboutTheUser) {
   Open("ACCEPTED");
-  for (int asked = 0; asked < 3; ++asked) {
-    Reply(kSponsorQuestion, QuestionJson("true"));
+  // A sponsor's question shows the hint and the send button as it says, yet takes the first answer alone.
+  for (const auto* multiselectable : {"true", "false", "true"}) {
+    Reply(kSponsorQuestion, QuestionJson(multiselectable));
+    EXPECT_EQ(Page().Multiselectable, QString(multiselectable) == "true");
     Page().OnAnswerClick(1);
     Page().OnAnswerClick(2);
+    Reply(kSponsorAnswer, "", 500);
+    Page().SendSegmentatioAnswrs_OnClick();
+    EXPECT_FALSE(Page().CanSend);
+    Page().OnAnswerClick(1);
     Accept(kSponsorAnswer);
   }
-  EXPECT_EQ(Http.Count(kSponsorAnswer), 3);
+  EXPECT_EQ(Http.Count(kSponsorAnswer), 6);
   EXPECT_EQ(Http.Value(kSponsorAnswer, "answerId"), "7");
 
   Reply(kSponsorQuestion, "", 404);
   Reply(kUserQuestion, QuestionJson("true"));
+  EXPECT_TRUE(Page().Multiselectable);
   Page().SendSegmentatioAnswrs_OnClick();
   for (const int row : {2, 1, 0, 2}) Page().OnAnswerClick(row);
   Page().SendSegmentatioAnswrs_OnClick();
   Accept(kUserAnswer);
+  EXPECT_EQ(Http.Count(kUserAnswer), 1);
   EXPECT_EQ(Http.Value(kUserAnswer, "answerIds"), "7,3");
   EXPECT_EQ(Page().State, Step::Results);
   EXPECT_EQ(Page().TotalEarnedText.value(), "16g");

@@ -2,6 +2,8 @@
 #include "games/superchallenge/Question.h"
 #include "games/superchallenge/Results.h"
 #include "games/superchallenge/SuperChallengePage.h"
+#include "shell/app/App.h"
+#include "shell/device/RateApp.h"
 #include "shell/home/Home.h"
 #include "shell/ui/ScreenStack.h"
 #include "support/app/AppTest.h"
@@ -31,11 +33,14 @@ struct SuperChallenge : AppTest {
   static SuperChallengePage& Page() { return SuperChallengePage::Instance(); }
   static Question& Asked() { return Question::Instance(); }
 
+  static QByteArray Challenge(const QByteArray& members) {
+    return R"({"id": 3, "stake": 1500, "participantLimit": 50, "startDate": ")" + DateIn(90s) +
+           R"(", "questionDuration": "PT2S", "answerOffset": "PT1S", "cheatingBlockDuration": "PT4S",)" + members + "}";
+  }
+
   void Offer(const QByteArray& members) {
     Page().Open();
-    Reply(kAvailable, R"({"id": 3, "stake": 1500, "participantLimit": 50, "startDate": ")" + DateIn(90s) +
-                          R"(", "questionDuration": "PT2S", "answerOffset": "PT1S", "cheatingBlockDuration": "PT4S",)" +
-                          members + "}");
+    Reply(kAvailable, Challenge(members));
   }
 
   void Ask(const QByteArray& imageUrl = {}) {
@@ -53,6 +58,11 @@ struct SuperChallenge : AppTest {
   void Press(int index = 0) {
     Asked().OnAnswerClick(index);
     Time.Advance();
+  }
+
+  // Taps beside the answers.
+  static void TapAround(int times) {
+    for (int tap = 0; tap < times; ++tap) Asked().PreventedClickArea_OnClick();
   }
 };
 
@@ -103,8 +113,17 @@ TEST_F(SuperChallenge, TheStakeIsPaidOnlyOnAYesAndOnlyOnce) {
   EXPECT_EQ(OpenPopup(), "api_error");
   EXPECT_TRUE(Http.IsOpen(kAvailable));
   apply(&Popup::TopButton_OnClick);
+  Reply(kAvailable, Challenge(R"("participantCount": 1)"));
   Reply(kApply);
   EXPECT_EQ(Analytics.Events.count("super_izazov_prijava"), 1);
+
+  // Until the hub's record has caught up, the stake counts as paid; a record that lags behind lets the user apply.
+  Receive("SUPER_CHALLENGE_UPDATE", Challenge(R"("participantCount": 2)"));
+  apply(&Popup::TopButton_OnClick);
+  EXPECT_EQ(Http.Count(kApply), 2);
+  Reply(kAvailable, Challenge(R"("participantCount": 1)"));
+  apply(&Popup::TopButton_OnClick);
+  EXPECT_EQ(Http.Count(kApply), 3);
 }
 
 TEST_F(SuperChallenge, OnlyThoseWhoAppliedAreAskedEvenIfTheHubHasLostItsRecord) {
@@ -170,6 +189,14 @@ TEST_F(SuperChallenge, TheFourthTapInASecondBlocksWhileTheClockRuns) {
   Time.Advance(1ms);
   Press();
   EXPECT_EQ(Http.Value(kAnswer, "answerTime"), "6800000");
+
+  // Once the answer has gone, a press on it is no tap, but every other tap counts, also past the timeout.
+  for (const Duration later : {2s, 10s}) {
+    Time.Advance(later);
+    EXPECT_FALSE(tapFourTimes(100ms));
+    TapAround(4);
+    EXPECT_EQ(Asked().ClickPreventText.value(), App::T("super_ch_question_prevented_answer_text"));
+  }
 }
 
 TEST_F(SuperChallenge, AMissingPictureDelaysTheClockAndAMissingEndLetsThePlayerGo) {
@@ -187,6 +214,8 @@ TEST_F(SuperChallenge, AMissingPictureDelaysTheClockAndAMissingEndLetsThePlayerG
   Press();
   EXPECT_EQ(Http.Count(kAnswer), 0);
   EXPECT_TRUE(Asked().CanLeave);
+  TapAround(4);
+  EXPECT_EQ(Asked().ClickPreventText.value(), App::T("super_ch_question_prevented_answer_text"));
 }
 
 TEST_F(SuperChallenge, EventsThatComeTwiceOrLateChangeNothing) {
@@ -214,23 +243,39 @@ TEST_F(SuperChallenge, EventsThatComeTwiceOrLateChangeNothing) {
   EXPECT_TRUE(OnTop<SuperChallengePage>());
 }
 
-TEST_F(SuperChallenge, AnAwardMovesFromTheListToTheWinViewOnWhicheverPageItComes) {
+TEST_F(SuperChallenge, AnAwardOnTheFirstPageMovesFromTheListToTheWinViewAndAsksForARating) {
   ApplyAndAsk();
   End();
-  Reply(kParticipants, R"([{"user": {"id": 2}, "award": 9000, "answerTime": 3100900}, {"user": {"id": 5}}])");
+  Reply(kParticipants, R"([{"user": {"id": 2}, "award": 9000, "answerTime": 3100900},
+                           {"user": {"id": 1}, "award": 1250, "answerTime": 4567890}, {"user": {"id": 5}}])");
   ASSERT_TRUE(OnTop<Results>());
   Results& results = *OnTop<Results>();
-  EXPECT_FALSE(results.Winner);
-  EXPECT_EQ(results.List.Row(0)["time"], "3.100");
-  EXPECT_EQ(results.List.Row(1)["time"], "-");
-
-  results.List.PulledPastEnd();
-  Reply(kParticipants, R"([{"user": {"id": 1}, "award": 1250, "answerTime": 4567890}, {"user": {"id": 6}}])");
-  EXPECT_EQ(Http.Value(kParticipants, "page"), "2");
   EXPECT_TRUE(results.Winner);
   EXPECT_EQ(results.WinAward, "1.25kg");
   EXPECT_EQ(results.WinTime, "4.567");
-  EXPECT_EQ(results.List.Count, 3);
+  EXPECT_EQ(results.List.Count, 2);
+  EXPECT_EQ(results.List.Row(0)["time"], "3.100");
+  EXPECT_EQ(results.List.Row(1)["time"], "-");
+  results.Close();
+  EXPECT_TRUE(RateApp::Instance().IsOpen);
+}
+
+TEST_F(SuperChallenge, AnAwardOnALaterPageIsOnlyLeftOutOfTheList) {
+  ApplyAndAsk();
+  End();
+  Reply(kParticipants, R"([{"user": {"id": 2}, "award": 9000}, {"user": {"id": 5}}])");
+  ASSERT_TRUE(OnTop<Results>());
+  Results& results = *OnTop<Results>();
+  for (const auto& [page, participants] : {std::pair{"2", R"([{"user": {"id": 1}, "award": 1250}])"},
+                                           std::pair{"3", R"([{"user": {"id": 1}}, {"user": {"id": 6}}])"}}) {
+    results.List.PulledPastEnd();
+    EXPECT_EQ(Http.Value(kParticipants, "page"), page);
+    Reply(kParticipants, participants);
+  }
+  EXPECT_FALSE(results.Winner);
+  EXPECT_EQ(results.List.Count, 4);
+  results.Close();
+  EXPECT_FALSE(RateApp::Instance().IsOpen);
 }
 
 TEST_F(SuperChallenge, WithoutParticipantsAPopupTakesTheResultsPlace) {

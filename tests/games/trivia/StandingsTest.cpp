@@ -78,6 +78,16 @@ TEST_F(QuizStandings, AnEmptyWeekGivesWayAndThePodiumIsLeftOutOfTheFirstPageOnly
   EXPECT_EQ(rank.AllTime.List.Count, 3);
   EXPECT_EQ(rank.AllTime.List.Row(0)["place"], "5.");
 
+  // An empty first page only ends the paging: the rows stay, and there is no empty view.
+  rank.Tab_OnClick(true);
+  Reply(Week, "[]");
+  Reply(AllTime, "[]");
+  EXPECT_EQ(rank.AllTime.List.Count, 3);
+  EXPECT_FALSE(rank.AllTime.List.NoItems);
+  EXPECT_EQ(rank.AllTime.TopPlaces.Count, 0);
+  rank.AllTime.List.PulledPastEnd();
+  EXPECT_FALSE(Http.IsOpen(AllTime));
+
   rank.Close();
   rank.Open();
   Reply(Week, Players({2, 1}));

@@ -23,6 +23,10 @@ struct RegistrationJourney : Journey {
     Tap("PlayDemoVideo");
     See("VideoCanvas");
     See("VideoDemoQuestion", 60s);
+    SeeText("Med");
+    // The demo has no way out but the right answer.
+    EXPECT_EQ(CountOf("VideoDemoQuestion/Back"), 0);
+    Screenshot("auth-demo-question");
     TapText("Med");
     See("InfoStep");
     SeeText("AuthDemoResources", "50g");

@@ -1,7 +1,7 @@
 #include "support/window/Journey.h"
 
 struct SurveyJourney : Journey {
-  SurveyJourney() : Journey({{"adQuiz", "bakery"}, {"adQuizWheelOfFortuneEnabled", false}, {"surveyQuestions", 1}}) {}
+  SurveyJourney() : Journey({{"adQuiz", "bakery"}, {"adQuizWheelOfFortuneEnabled", false}, {"surveyQuestions", 2}}) {}
 
   void EarnASurvey() {
     Server.Control("survey", {{"username", "nova_nina"}});
@@ -25,18 +25,25 @@ TEST_F(SurveyJourney, ConsentsAnswersBothKindsAndIsPaid) {
 
   SeeText("QuestionText", "reklama");
   Screenshot("survey-sponsor");
+  EXPECT_EQ(CountOf("SegmentationInfo") + CountOf("SegmentationAction"), 0);
   TapText("Odlična je");
+  // A sponsor's question that says it takes several answers shows the hint, yet sends the first tap.
+  SeeText("QuestionText", "kupovini");
   See("SegmentationInfo");
+  See("SegmentationAction");
+  Screenshot("survey-sponsor-multiple");
+  TapText("Kvalitet");
+  SeeText("QuestionText", "slobodno vreme");
   TapText("U prirodi");
   TapText("Uz sport");
   Screenshot("survey-multiple");
   Tap("SegmentationAction", 2);
 
-  SeeText("Results/Tokens", "13g");
+  SeeText("Results/Tokens", "18g");
   Screenshot("survey-results");
   Tap("CloseResults");
-  SeeText("Home/TokensText", QString("%1g").arg(before + 13));
-  EXPECT_EQ(Tokens(), before + 13);
+  SeeText("Home/TokensText", QString("%1g").arg(before + 18));
+  EXPECT_EQ(Tokens(), before + 18);
 }
 
 TEST_F(SurveyJourney, RetriesAQuestionAndThenStopsSurveysForGood) {

@@ -191,7 +191,10 @@ TEST_F(QuizJourney, BothRankingsLoadTheirLaterPages) {
   Server.Answer("GET /trivia-quizzes/rankings/all-time", "[]");
   Server.Fail("GET /trivia-quizzes/rankings/all-time/me", 404);
   TapText("Rang-lista kviza");
-  See("NoItems");
+  // An empty first page only ends the paging: the places shown before stay below an empty podium.
   SeeText("MyRank", "_.");
-  Screenshot("trivia-rank-empty");
+  SeeNo("Place_1");
+  SeeText("Player_0", "4.");
+  EXPECT_EQ(CountOf("NoItems"), 0);
+  Screenshot("trivia-rank-emptied");
 }

@@ -1,3 +1,4 @@
+#include "shell/app/App.h"
 #include "social/teams/MessagesPopup.h"
 #include "social/teams/TeamsFixture.h"
 
@@ -47,18 +48,37 @@ TEST_F(TeamChat, ANewTeamGetsItsOwnRoomAndNoneOfTheFormerMessages) {
   Receive("TEAM_MESSAGE", R"({"id": 1})");
   ReloadMe(R"({"team": {"id": 2, "token": "b"}})");
   EXPECT_FALSE(Chat().IsOpen);
+  EXPECT_THAT(Socket.Emits, ElementsAre("join team-chat:a", "leave team-chat:a"));
 
+  // A message names no team: until the new room is joined, it may still be the former team's.
+  Audio.Played.clear();
+  Chat().Open();
+  Socket.Receive("TEAM_MESSAGE", R"({"id": 2})");
+  Time.Advance();
   // The former team's history is still on its way.
-  Reopen();
   Reply("GET /teams/messages", "[]");
   EXPECT_FALSE(Http.IsOpen("GET /teams/messages"));
   EXPECT_THAT(Shown(), ElementsAre());
   EXPECT_TRUE(Chat().List.NoItems);
+  EXPECT_FALSE(Audio.Played.contains("Message"));
   EXPECT_THAT(Socket.Emits, ElementsAre("join team-chat:a", "leave team-chat:a", "join team-chat:b"));
+  Receive("TEAM_MESSAGE", R"({"id": 3})");
+  EXPECT_THAT(Shown(), ElementsAre("msg-3"));
 
+  Chat().Close();
   ReloadMe(R"({"team": null})");
+  EXPECT_EQ(Socket.Emits.last(), "leave team-chat:b");
   Reopen();
   EXPECT_FALSE(Chat().IsOpen);
+}
+
+TEST_F(TeamChat, TheRoomOfAFormerSceneIsLeftToo) {
+  Reopen();
+  App::Restart();
+  Time.Advance();
+  ASSERT_NE(Scripts::Homes::Home::Find(), nullptr);
+  ReloadMe(R"({"team": {"id": 2, "token": "b"}})");
+  EXPECT_THAT(Socket.Emits.filter("team-chat"), ElementsAre("join team-chat:a", "leave team-chat:a"));
 }
 
 TEST_F(TeamChat, KeepsThePhrasesForTenMinutes) {
