@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "shell/app/App.h"
 #include "shell/app/SceneLoader.h"
 #include "shell/home/Home.h"
 #include "shell/ui/ConnectionErrorPopup.h"
@@ -304,6 +305,12 @@ class Monkey : public Journey {
            ScreenStack::Instance().Top() == Scripts::Homes::Home::Find();
   }
 
+  // The gallery's file dialog, which a pick of a photo opens over every screen.
+  bool IsGalleryOpen() const {
+    const auto* gallery = Window().findChild<QObject*>("Gallery");
+    return gallery != nullptr && gallery->property("visible").toBool();
+  }
+
   QString TopScreen() const {
     const Screen* top = ScreenStack::Instance().Top();
     return top == nullptr ? "none" : top->metaObject()->className();
@@ -334,10 +341,19 @@ class Monkey : public Journey {
   }
 
   void ReturnToHub() {
-    for (int step = 0; !IsAtHub(); ++step) {
+    for (int step = 0; !IsAtHub() || IsGalleryOpen(); ++step) {
       // A video that has to be watched takes a while.
       if (step == 120) throw std::runtime_error("No way back to the hub: " + Describe());
       QTest::qWait(250);
+      if (IsGalleryOpen()) {
+        // The player who picks a photo may change their mind, but nothing else may leave the dialog open.
+        if (const App* app = App::Find(); app == nullptr || !app->IdleTimerDisabled) {
+          throw std::runtime_error("The gallery is open, and no pick waits for it: " + Describe());
+        }
+        Note("close the gallery");
+        Press(Qt::Key_Escape);
+        continue;
+      }
       if (IsAtHub()) break;
       StartAgainIfQuit();
       if (Popup::Instance().IsOpen) Note("the popup " + Popup::Instance().Key.value());

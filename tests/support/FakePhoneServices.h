@@ -40,13 +40,22 @@ struct FakePhoneVerification final : PhoneVerification {
 
 struct FakeGallery final : Gallery {
   Permission ReadPermission() const override { return Granted; }
-  void RequestReadPermission() override { Granted = Permission::Granted; }
+  Subscription RequestReadPermission(Answered onAnswer) override {
+    Ask = std::move(onAnswer);
+    return Subscription([this] { Ask = nullptr; });
+  }
+  // The user's answer to the request that is open, if any.
+  void Answer(Permission permission) {
+    Granted = permission;
+    if (const Answered ask = std::exchange(Ask, nullptr)) ask(permission);
+  }
   Subscription PickImage(const QString&, const QString&, Picked onPicked) override {
     Pick = std::move(onPicked);
     return {};
   }
 
   Permission Granted = Permission::ShouldAsk;
+  Answered Ask;
   Picked Pick;
 };
 

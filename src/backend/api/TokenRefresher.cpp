@@ -80,7 +80,13 @@ void TokenRefresher::OnRefreshFailed(const Failure& failure) {
   const bool namesOurToken =
       error.error == "invalid_grant" && error.error_description == "Invalid refresh token: " + cycle.RefreshToken;
   const bool isRejected = error.StatusCode == 400 && (namesOurToken || error.error_description.isEmpty());
-  if (!isRejected) return Fail(cycle.Waiting, {.Error = error, .IsOfTokenRefresh = true});
+  if (!isRejected) {
+    // The callers leave a transport failure to the overlay, as they do their own, so without it they would say nothing
+    // and a start would stop on its splash.
+    const bool isWaitedFor = std::ranges::any_of(cycle.Waiting, [](const auto& call) { return !call.expired(); });
+    if (error.StatusCode == 0 && isWaitedFor) _shell.OpenConnectionError();
+    return Fail(cycle.Waiting, {.Error = error, .IsOfTokenRefresh = true});
+  }
 
   // The callers go first, so that the notice replaces any popup of theirs.
   Fail(cycle.Waiting, cycle.FirstFailure);

@@ -11,7 +11,10 @@ class FileDialogGallery final : public QObject, public Gallery {
 
  public:
   Permission ReadPermission() const override { return Permission::Granted; }
-  void RequestReadPermission() override {}
+  Subscription RequestReadPermission(Answered onAnswer) override {
+    onAnswer(Permission::Granted);
+    return {};
+  }
   Subscription PickImage(const QString& title, const QString& mimeType, Picked onPicked) override;
 
  private slots:

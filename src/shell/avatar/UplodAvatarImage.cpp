@@ -27,16 +27,43 @@ QImage LoadPhoto(const QString& path, int maxSize) {
 
 }  // namespace
 
-void UplodAvatarImage::UplodImage() {
+UplodAvatarImage::~UplodAvatarImage() {
+  // The scene ends: the app has the screen again, and a late answer finds nobody.
+  if (_isAsking || _isPicking) GiveBackTheScreen();
+}
+
+void UplodAvatarImage::UplodImage(const Action& closeChooser) {
   App::Instance().IdleTimerDisabled = true;
-  if (_gallery.ReadPermission() == Gallery::Permission::ShouldAsk) _gallery.RequestReadPermission();
+  _asking.Dispose();
   _pick.Dispose();
+  if (_gallery.ReadPermission() != Gallery::Permission::ShouldAsk) return Pick(closeChooser);
+  _isAsking = true;
+  _asking = _gallery.RequestReadPermission([this, closeChooser](Gallery::Permission) {
+    _isAsking = false;
+    Pick(closeChooser);
+  });
+}
+
+void UplodAvatarImage::Abandon() {
+  if (!std::exchange(_isAsking, false)) return;
+  _asking.Dispose();
+  GiveBackTheScreen();
+}
+
+void UplodAvatarImage::Pick(const Action& closeChooser) {
+  closeChooser();
+  _isPicking = true;
   _pick = _gallery.PickImage("Select image", "image/*", [this](const QString& path) { OnPicked(path); });
   qInfo("Permission result: %s", NameOf(_gallery.ReadPermission()));
 }
 
+void UplodAvatarImage::GiveBackTheScreen() {
+  if (App* app = App::Find()) app->IdleTimerDisabled = false;
+}
+
 void UplodAvatarImage::OnPicked(const QString& path) {
-  App::Instance().IdleTimerDisabled = false;
+  _isPicking = false;
+  GiveBackTheScreen();
   qInfo().noquote() << "Avatar: Image path:" << path;
   if (path.isEmpty()) return;
   const QImage photo = LoadPhoto(path, MaxSize);

@@ -13,16 +13,25 @@ class UplodAvatarImage : public QObject {
   static constexpr int kAvatarSide = 512;
 
   explicit UplodAvatarImage(Gallery& gallery) : _gallery(gallery) {}
+  ~UplodAvatarImage() override;
 
-  void UplodImage();
+  // Closes the chooser and opens the picker, once the device lets the gallery be read.
+  void UplodImage(const Action& closeChooser);
+  // The chooser has closed, so an answer that the device still owes leads nowhere.
+  void Abandon();
   void Upload(const QImage& texture);
 
  private:
+  void Pick(const Action& closeChooser);
   void OnPicked(const QString& path);
+  static void GiveBackTheScreen();
 
   Gallery& _gallery;
   ImageCropper _cropper;
+  Subscription _asking;
   Subscription _pick;
+  bool _isAsking = false;
+  bool _isPicking = false;
 };
 
 }  // namespace Scripts::Auth

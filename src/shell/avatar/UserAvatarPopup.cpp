@@ -53,6 +53,5 @@ void UserAvatarPopup::SaveImage() {
 }
 
 void UserAvatarPopup::UplodImage() {
-  Close();
-  _upload.UplodImage();
+  _upload.UplodImage([this] { Close(); });
 }

@@ -26,6 +26,8 @@ class UserAvatarPopup : public Screen {
   Rows<Scripts::Model::UsersCommonAvatar> Avatars;
 
  private:
+  void OnHidden() override { _upload.Abandon(); }
+
   Scripts::Auth::UplodAvatarImage _upload;
   bool _saving = false;
 };

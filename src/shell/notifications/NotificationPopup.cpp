@@ -27,13 +27,17 @@ NotificationPopup::NotificationPopup(PushClient& push)
   connect(&push, &PushClient::OnNotifications, this, &NotificationPopup::Open);
   connect(&push, &PushClient::OnToken, this, [this](const QString& token) {
     Send(
-        Api::Instance().UpdateNotificationToken(token), this, [] {},
+        Api::Instance().UpdateNotificationToken(token), this,
+        [this, generation = Api::Instance().Generation()] { _registeredFor = generation; },
         [](const Failure& failure) { qCritical().noquote() << "Dexalo Error:" + failure.ToString(); });
   });
 }
 
 bool NotificationPopup::Open(const std::vector<PushNotification>& received) {
-  for (const auto& push : received) _notifications.push_back({push, Api::Instance().Generation()});
+  // Until the server has the device for this sign-in, it still sends what is meant for the user before.
+  const int generation = Api::Instance().Generation();
+  if (generation != _registeredFor) return true;
+  for (const auto& push : received) _notifications.push_back({push, generation});
   if (_currentNotification) return received.empty();
   processNext();
   return true;

@@ -100,6 +100,25 @@ TEST_F(StartUp, ARestartClearsTheUserAndIsNotOvertaken) {
   EXPECT_FALSE(UserDataManager::Instance().Me());
 }
 
+TEST_F(StartUp, ARefreshThatFailsInTransportLeavesTheStartTheOverlay) {
+  LaunchToHub();
+  Http.Hold("GET /apps/config");
+  Http.Hold("POST /oauth/token");
+  // The shell starts anew several times while the refresh that the first start's refused call began is on its way.
+  for (int start = 0; start < 2; ++start) {
+    App::Restart();
+    Time.Advance();
+    Reply("GET /apps/config", R"({"message": "Unauthenticated."})", 401);
+  }
+  EXPECT_EQ(Http.Count("POST /oauth/token"), 1);
+  Reply("POST /oauth/token", "", 0);
+  ASSERT_TRUE(ConnectionErrorPopup::Instance().IsOpen);
+  PatchConfig("{}");
+  ConnectionErrorPopup::Instance().DidTapReload();
+  Time.Advance();
+  EXPECT_EQ(Scene(), "Home");
+}
+
 struct DeviceServices : AppTest {};
 
 TEST_F(DeviceServices, TheWebViewMarksTheQueryBeforeAnyFragment) {

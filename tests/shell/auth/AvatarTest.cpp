@@ -39,6 +39,8 @@ TEST_F(Avatar, APickThatComesToNothingUploadsNothingAndLetsTheAppRestartAgain) {
   for (const QString& path : {QString(), SourcePath("CMakeLists.txt"), SourcePath("devserver/media/prize-1.png")}) {
     OpenChooser().UplodImage();
     EXPECT_TRUE(App::Instance().IdleTimerDisabled);
+    Photos.Answer(Gallery::Permission::Granted);
+    EXPECT_FALSE(ScreenStack::Instance().Top()->inherits("UserAvatarPopup"));
     Photos.Pick(path);
     EXPECT_FALSE(App::Instance().IdleTimerDisabled);
   }
@@ -46,6 +48,25 @@ TEST_F(Avatar, APickThatComesToNothingUploadsNothingAndLetsTheAppRestartAgain) {
   Time.Advance();
   EXPECT_EQ(Photos.Granted, Gallery::Permission::Granted);
   EXPECT_EQ(Http.Count("POST /users/me/avatar"), 0);
+}
+
+TEST_F(Avatar, APermissionGrantedAfterTheChooserOrItsSceneEndedOpensNothing) {
+  LaunchToHub();
+  const std::function<void()> ends[] = {[] { ScreenStack::Instance().Top()->Close(); },
+                                        [this] {
+                                          App::Restart();
+                                          Time.Advance();
+                                        }};
+  for (const auto& end : ends) {
+    Photos.Granted = Gallery::Permission::ShouldAsk;
+    OpenChooser().UplodImage();
+    ASSERT_TRUE(Photos.Ask);
+    end();
+    Photos.Answer(Gallery::Permission::Granted);
+    EXPECT_FALSE(Photos.Pick);
+    EXPECT_FALSE(App::Instance().IdleTimerDisabled);
+    EXPECT_EQ(ScreenStack::Instance().Top(), Scripts::Homes::Home::Find());
+  }
 }
 
 TEST_F(Avatar, TheCropIsWhatTheFrameShowsAndNeverLeavesThePhoto) {

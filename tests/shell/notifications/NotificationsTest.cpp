@@ -15,6 +15,12 @@ struct Notifications : AppTest {
   Notifications() {
     PatchMe(R"({"team": {"id": 4, "token": "t"}, "teamRole": "MEMBER"})");
     LaunchToHub();
+    RegisterDevice();
+  }
+
+  void RegisterDevice() {
+    emit Push.OnToken("device-token");
+    Reply("PUT /users/me/notifications", R"({"id": 1})");
   }
 
   static NotificationPopup& Dialog() { return NotificationPopup::Instance(); }
@@ -81,6 +87,7 @@ TEST_F(Notifications, EachActionCodeLeadsToItsScreen) {
   for (const auto& [codes, outcome] : table) {
     for (const QString& code : codes.split(' ')) {
       Launch();
+      RegisterDevice();
       Home::Instance().Page("QUIZ");
       Http.Sent.clear();
       Phone.OpenedUrls.clear();
@@ -154,7 +161,7 @@ TEST_F(Notifications, AnExpiredOrUnreadableWebSignInCannotBeConfirmed) {
   EXPECT_EQ(Http.Count("POST /oauth/otp/confirmation"), 0);
 }
 
-TEST_F(Notifications, TheQueueOutlastsARestartButNotALogout) {
+TEST_F(Notifications, TheQueueOutlastsARestartButNothingCrossesALogout) {
   Arrive("OTP_CONFIRMATION", WebSignIn(1h));
   Http.Hold("GET /apps/updates");
   App::Restart();
@@ -172,6 +179,12 @@ TEST_F(Notifications, TheQueueOutlastsARestartButNotALogout) {
   Reply("GET /apps/updates", "", 404);
   ASSERT_NE(Home::Find(), nullptr);
   EXPECT_EQ(Shown(), "");
+  // The server sends to the device for the former user until it has the device for the next one.
+  Arrive("OTP_CONFIRMATION", WebSignIn(1h));
+  EXPECT_EQ(Shown(), "");
+  RegisterDevice();
+  Arrive("NEWS");
+  EXPECT_EQ(Shown(), "dialog NEWS");
 }
 
 TEST_F(Notifications, TheDeviceIsRegisteredOnceTheHubHasStartedAndAFailureIsOnlyLogged) {
