@@ -26,17 +26,20 @@ NotificationPopup::NotificationPopup(PushClient& push)
   });
   connect(&push, &PushClient::OnNotifications, this, &NotificationPopup::Open);
   connect(&push, &PushClient::OnToken, this, [this](const QString& token) {
+    const int generation = Api::Instance().Generation();
+    // Until a user signs out, the device is the first signed-in user's, registered or not.
+    if (!_registeredFor) _registeredFor = generation;
     Send(
-        Api::Instance().UpdateNotificationToken(token), this,
-        [this, generation = Api::Instance().Generation()] { _registeredFor = generation; },
+        Api::Instance().UpdateNotificationToken(token), this, [this, generation] { _registeredFor = generation; },
         [](const Failure& failure) { qCritical().noquote() << "Dexalo Error:" + failure.ToString(); });
   });
 }
 
 bool NotificationPopup::Open(const std::vector<PushNotification>& received) {
-  // Until the server has the device for this sign-in, it still sends what is meant for the user before.
+  // After a sign-out, until the server has the device for this sign-in, it still sends what is meant for the user
+  // before.
   const int generation = Api::Instance().Generation();
-  if (generation != _registeredFor) return true;
+  if (_registeredFor && generation != *_registeredFor) return true;
   for (const auto& push : received) _notifications.push_back({push, generation});
   if (_currentNotification) return received.empty();
   processNext();

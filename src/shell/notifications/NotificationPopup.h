@@ -60,7 +60,7 @@ class NotificationPopup : public Screen, public Service<NotificationPopup> {
   std::optional<Notification> _currentNotification;
   // While a scene loads, and while the shell restarts.
   bool _held = true;
-  // The sign-in for which the server took the device's token.
+  // The sign-in whose user the server sends to this device; none before the push client first gave a token.
   std::optional<int> _registeredFor;
   Subscription _otpTimer;
   Subscription _removal;

@@ -12,10 +12,10 @@ using Scripts::Homes::Home;
 using Scripts::Notifications::NotificationPopup;
 
 struct Notifications : AppTest {
-  Notifications() {
+  explicit Notifications(bool registered = true) {
     PatchMe(R"({"team": {"id": 4, "token": "t"}, "teamRole": "MEMBER"})");
     LaunchToHub();
-    RegisterDevice();
+    if (registered) RegisterDevice();
   }
 
   void RegisterDevice() {
@@ -185,6 +185,20 @@ TEST_F(Notifications, TheQueueOutlastsARestartButNothingCrossesALogout) {
   RegisterDevice();
   Arrive("NEWS");
   EXPECT_EQ(Shown(), "dialog NEWS");
+}
+
+struct FirstRegistration : Notifications {
+  FirstRegistration() : Notifications(false) {}
+};
+
+TEST_F(FirstRegistration, NeitherItsWaitNorItsFailureHoldsBackTheFirstUsersPushes) {
+  emit Push.OnToken("device-token");
+  Arrive("NEWS");
+  EXPECT_EQ(Shown(), "dialog NEWS");
+  Dialog().ClickedBottomButton();
+  Reply("PUT /users/me/notifications", "", 500);
+  Arrive("SHOW_HOME");
+  EXPECT_EQ(Shown(), "dialog SHOW_HOME");
 }
 
 TEST_F(Notifications, TheDeviceIsRegisteredOnceTheHubHasStartedAndAFailureIsOnlyLogged) {
