@@ -94,6 +94,7 @@ TEST_F(TokenRefresh, GivesUpAfterThreeRefreshes) {
   clock.Advance();
   EXPECT_THAT(outcomes, ElementsAre("401"));
   EXPECT_EQ(http.Count(kRefresh), 3);
+  EXPECT_EQ(log.Lines().filter("RetryWithAuthIfNeeded: ").size(), 4);
 }
 
 TEST_F(TokenRefresh, A401ThatTheRefreshOvertookIsSentAgainWithoutAnother) {
