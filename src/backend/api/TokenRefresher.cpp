@@ -48,11 +48,11 @@ void TokenRefresher::OnAttemptFailed(const std::shared_ptr<Call>& call, const Fa
     return call->OnFailure(failure);
   }
 
-  ++call->Resends;
   const bool isRefreshing = !_cycle.Waiting.empty();
+  // The refresh overtook this call's answer. Sent again, it has used none of its refreshes.
+  if (!isRefreshing && call->SentToken != held->Token) return Attempt(call);
+  ++call->Resends;
   if (isRefreshing) return _cycle.Waiting.push_back(call);
-  // The refresh overtook this call's answer.
-  if (call->SentToken != held->Token) return Attempt(call);
 
   qInfo("REQUEST NEW TOKEN BY REFRESH TOKEN");
   _cycle = {failure, held->RefreshToken, {call}};
