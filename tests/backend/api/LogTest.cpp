@@ -37,6 +37,7 @@ TEST_F(HttpLog, KeepsItsLinesAndHoldsNoSecret) {
         "REQUEST NEW TOKEN BY REFRESH TOKEN", "refreshtoken error {invalid_grant}", "CLEAR ACCESS TOKEN"}) {
     EXPECT_TRUE(log.Has(line)) << line;
   }
+  EXPECT_EQ(http.Level, HttpClient::LogLevel::Information);
 }
 
 TEST(HttpLogInProduction, IsOffWhateverTheConfigurationSays) {
@@ -47,6 +48,7 @@ TEST(HttpLogInProduction, IsOffWhateverTheConfigurationSays) {
   const Subscription call = api.GetMe().Subscribe([] {}, {});
   http.Reply("GET /users/me", "", 500);
   EXPECT_TRUE(log.Lines().isEmpty());
+  EXPECT_FALSE(http.Level);
 }
 
 TEST(Redact, MasksSecretsInFreeTextAndLeavesTheRest) {
