@@ -37,7 +37,7 @@ function write(user, text, officialResponse, age = 0) {
 write(mila, 'Zdravo! Juče sam naručila vaučer, a još ga ne vidim. Kada stiže?', false, 9 * DAY);
 write(mila, 'Zdravo, Mila! Vaučere šaljemo u roku od dva radna dana. Status pratiš na profilu.', true, 9 * DAY - HOUR);
 write(mila, 'Stigao je, hvala!', false, 7 * DAY);
-write(mila, 'Drago nam je. Srećno na večerašnjem kvizu!', true, 7 * DAY - HOUR);
+write(mila, 'Drago nam je. Srećno na <b>večerašnjem kvizu</b>!', true, 7 * DAY - HOUR);
 
 route('GET /support/messages', 'user', {}, ({ user }) => threadOf(user));
 

@@ -5,7 +5,7 @@ const { settings, teamOf, teams, tell } = require('./team-roster');
 const PHRASES = [
   ...['Zdravo, ekipo!', 'Idemo po pobedu!', 'Bravo, svaka čast!', 'Hvala!'],
   ...['Kviz samo što nije počeo, prijavite se!', 'Tu sam!'],
-  ...['Fali nam još malo bodova, hajde da stisnemo do kraja kola!', 'Košnica je puna, navalite!'],
+  ...['Fali nam još malo bodova, hajde da <b>stisnemo</b> do kraja kola!', 'Košnica je puna, navalite!'],
   ...['Srećno svima!', 'Biće bolje sledeći put.', 'Vidimo se sutra!'],
 ].map((text, index) => ({ id: index + 1, text, ordinal: index + 1 }));
 
@@ -20,7 +20,9 @@ function record(team, user, { text }, date = Date.now()) {
 function post(team, sender, phrase) {
   const message = record(team, sender, phrase);
   emit(`team-chat:${team.token}`, 'TEAM_MESSAGE', message);
-  for (const member of team.members) if (member !== sender) tell(member, 'TEAM_MESSAGE', sender.username, phrase.text);
+  // A push carries plain text.
+  const text = phrase.text.replace(/<[^>]*>/g, '');
+  for (const member of team.members) if (member !== sender) tell(member, 'TEAM_MESSAGE', sender.username, text);
   return message;
 }
 

@@ -10,11 +10,8 @@
 struct AuctionScreens {
   explicit AuctionScreens(HubScreens& hub) {
     using Scripts::Auctions::CardScreen;
-    using Scripts::Homes::Home;
     hub.Home.AuctionsShopPage.SetContent(Scripts::Homes::AuctionsShopPage::Auctions, List);
     QObject::connect(&Details, &CardScreen::OnSelfUpdate, &List, &CardScreen::SetData);
-    QObject::connect(&hub.Home, &Home::OnPageChange, &Details, &Screen::Close);
-    QObject::connect(&hub.Home, &Home::OnPageChange, &Bid, &Screen::Close);
   }
 
   Scripts::Auctions::AuctionList List;

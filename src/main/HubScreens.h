@@ -12,7 +12,6 @@ struct HubScreens {
     Home.AddPage("VIDEO", Video);
     Home.AddPage("QUIZ", Games);
     QObject::connect(&Home, &Scripts::Homes::Home::NewsRequested, &NewsPage, [this] { NewsPage.Open(); });
-    QObject::connect(&Home, &Scripts::Homes::Home::OnPageChange, &NewsPage, &Screen::Close);
   }
 
   Scripts::Homes::Home Home;

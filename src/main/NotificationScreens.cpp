@@ -2,7 +2,6 @@
 
 #include "commerce/auctions/AuctionList.h"
 #include "commerce/auctions/InfoPopup.h"
-#include "commerce/auctions/QuestionPopup.h"
 #include "commerce/payouts/PaymentHistoryPopup.h"
 #include "games/adquiz/AdQuizQuestionFactory.h"
 #include "games/adquiz/VideoController.h"
@@ -22,8 +21,7 @@
 bool NotificationScreens::IsPlaying() const {
   return VideoController::Instance().IsOpen || AdQuizQuestionFactory::Instance().IsOpen ||
          Profiling::Instance().IsOpen || Scripts::TriviaQuizzes::QuizQuestions::Instance().IsOpen ||
-         Scripts::SuperChallenges::Question::Instance().IsOpen || Scripts::Challenges::Question::Instance().IsOpen ||
-         Scripts::Auctions::QuestionPopup::Instance().IsUnderWay();
+         Scripts::SuperChallenges::Question::Instance().IsOpen || Scripts::Challenges::Question::Instance().IsOpen;
 }
 
 bool NotificationScreens::IsTeamChatOpen() const { return Scripts::Teams::MessagesPopup::Instance().IsOpen; }

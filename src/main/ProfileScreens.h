@@ -22,7 +22,6 @@ struct ProfileScreens {
     auto& adQuiz = AdQuizQuestionFactory::Instance();
     QObject::connect(&adQuiz.ResultPopup, &VideoResultPopup::SurveyRequested, &Surveys, &Profiling::Open);
     QObject::connect(&Surveys, &Profiling::AdQuizLeft, &adQuiz, &Screen::Close);
-    QObject::connect(&hub.Home, &Scripts::Homes::Home::OnPageChange, &Surveys, &Screen::Close);
   }
 
   template <class Page>

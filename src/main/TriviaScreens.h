@@ -16,7 +16,6 @@ struct TriviaScreens {
     QObject::connect(&hub.Games, &GamePage::QuizRequested, &Lobby, [this] { Lobby.Open(false); });
     QObject::connect(&hub.Games, &GamePage::RankingsRequested, &Rankings, &QuizRank::Open);
     QObject::connect(&hub.Home, &Home::OnPageChange, &Lobby, &QuizPage::Close);
-    QObject::connect(&hub.Home, &Home::OnPageChange, &Rankings, &QuizRank::Close);
     QObject::connect(&Questions, &QuizQuestions::QuizStarted, &hub.Home, [] { VideoController::Instance().Cancel(); });
     QObject::connect(&Questions, &QuizQuestions::QuizEnded, &Results, &QuizResults::Show);
   }

@@ -26,7 +26,12 @@ class HttpClient {
  public:
   using Completion = std::function<void(const HttpResponse&)>;
 
+  // What the client writes of its own work: its warnings, or also what it does. Until told, it keeps its default.
+  enum class LogLevel { Warning, Information };
+
   virtual ~HttpClient() = default;
+
+  virtual void SetLogLevel(LogLevel level) = 0;
 
   // Completes once, on the main thread and never inside this call. Disposing aborts the exchange, which then does not
   // complete.

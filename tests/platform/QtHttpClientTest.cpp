@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
@@ -131,6 +132,16 @@ TEST_F(QtHttpClientTest, TalksOnlyToATrustedCertificateOfTheRightHost) {
   EXPECT_TRUE(secure.Received.empty());
   EXPECT_EQ(statusFrom("https://localhost"), 200);
   QSslConfiguration::setDefaultConfiguration(system);
+}
+
+TEST_F(QtHttpClientTest, WritesWhatItDoesOnlyWhenAskedTo) {
+  const QLoggingCategory access("qt.network.access");
+  client.SetLogLevel(HttpClient::LogLevel::Warning);
+  EXPECT_FALSE(access.isInfoEnabled());
+  EXPECT_TRUE(access.isWarningEnabled());
+  client.SetLogLevel(HttpClient::LogLevel::Information);
+  EXPECT_TRUE(access.isInfoEnabled());
+  EXPECT_FALSE(access.isDebugEnabled());
 }
 
 }  // namespace

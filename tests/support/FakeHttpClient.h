@@ -3,12 +3,14 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/HttpClient.h"
 
 // Holds every request until the test answers it. A route is a verb and a path, such as "GET /users/me".
 class FakeHttpClient final : public HttpClient {
  public:
+  void SetLogLevel(LogLevel level) override { Level = level; }
   Subscription Send(const HttpRequest& request, Completion completion) override;
 
   // From now on the route is answered at the clock's next pass.
@@ -26,6 +28,7 @@ class FakeHttpClient final : public HttpClient {
   QString Value(const QString& route, const QString& name) const;
 
   std::vector<HttpRequest> Sent;
+  std::optional<LogLevel> Level;
 
  private:
   struct Exchange {

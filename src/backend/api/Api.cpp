@@ -29,7 +29,9 @@ Api::Api(const ::Config& config, HttpClient& http, IShell& shell)
     : _shell(shell),
       _clientCredential("Basic " + (config.client_id + ':' + config.client_secret).toUtf8().toBase64()),
       _adapter(std::make_unique<RestAdapter>(config, http, [this](HttpRequest& request) { Intercept(request); })),
-      _refresher(std::make_unique<TokenRefresher>(*this, shell)) {}
+      _refresher(std::make_unique<TokenRefresher>(*this, shell)) {
+  if (config.ENV == ::Config::Environment::DEV) http.SetLogLevel(HttpClient::LogLevel::Information);
+}
 
 Api::~Api() = default;
 

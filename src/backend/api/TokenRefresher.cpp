@@ -36,20 +36,23 @@ void TokenRefresher::Attempt(const std::shared_ptr<Call>& call) {
 
 void TokenRefresher::OnAttemptFailed(const std::shared_ptr<Call>& call, const Failure& failure) {
   const auto& held = _api.AccessToken;
+  const bool isRenewable = failure.StatusCode() == 401 && held && !held->RefreshToken.isEmpty();
+  if (isRenewable) {
+    qInfo().noquote() << "RetryWithAuthIfNeeded: " + Redact::Text(failure.Error.Message);
+    qInfo().noquote() << failure.ToString();
+  }
   // Sent again, a former user's call would act in the name of the next one.
   const bool isSameUser = call->Generation == _api.Generation();
-  if (failure.StatusCode() != 401 || !held || held->RefreshToken.isEmpty() || !isSameUser ||
-      call->Resends == kMaxResends) {
+  if (!isRenewable || !isSameUser || call->Resends == kMaxResends) {
     if (failure.StatusCode() == 0) _shell.OpenConnectionError();
     return call->OnFailure(failure);
   }
 
-  qInfo().noquote() << "RetryWithAuthIfNeeded:" << failure.ToString();
-  ++call->Resends;
   const bool isRefreshing = !_cycle.Waiting.empty();
+  // The refresh overtook this call's answer. Sent again, it has used none of its refreshes.
+  if (!isRefreshing && call->SentToken != held->Token) return Attempt(call);
+  ++call->Resends;
   if (isRefreshing) return _cycle.Waiting.push_back(call);
-  // The refresh overtook this call's answer.
-  if (call->SentToken != held->Token) return Attempt(call);
 
   qInfo("REQUEST NEW TOKEN BY REFRESH TOKEN");
   _cycle = {failure, held->RefreshToken, {call}};

@@ -26,21 +26,22 @@ AuctionList::AuctionList()
 
 void AuctionList::OnShown() {
   CardScreen::OnShown();
-  // They have missed every update since the list was hidden.
-  Cards.Clear();
   LoadData(1);
 }
 
 void AuctionList::SetTab(const QString& tab) {
   if (tab == CurrentTab) return;
   CurrentTab = tab;
-  Cards.Clear();
   LoadData(1);
 }
 
 void AuctionList::LoadData(int page) {
   const TabSource source = SourceOf(CurrentTab);
-  if (page == 1) AnalyticsManager::Event(source.AnalyticsEvent);
+  if (page == 1) {
+    // The cards shown have missed every update since they were drawn.
+    Cards.Clear();
+    AnalyticsManager::Event(source.AnalyticsEvent);
+  }
   Cards.IsLoading = true;
   Cards.NoItems = false;
   _request = source.Call.Subscribe([this](const std::vector<Model::Auction>& auctions) { RenderData(auctions); },

@@ -16,7 +16,8 @@ Prize Prize::Of(const Model::VoucherPackage& voucher) {
 }
 
 Prize Prize::Of(const Model::Cheque& cheque) {
-  return {.Id = cheque.Id,
+  return {.IsCheque = true,
+          .Id = cheque.Id,
           .Price = cheque.Price,
           .Amount = cheque.Amount,
           .Color = cheque.Color,
@@ -25,6 +26,7 @@ Prize Prize::Of(const Model::Cheque& cheque) {
 
 Prize Prize::Of(const Model::UserPayment& payment) {
   return {.IsVoucher = payment.Type == Model::UserPaymentType::VOUCHER,
+          .IsCheque = payment.Type == Model::UserPaymentType::CHEQUE,
           .Id = payment.Id,
           .Amount = payment.Amount,
           .Name = payment.Name,
@@ -36,11 +38,15 @@ Prize Prize::Of(const Model::UserPayment& payment) {
 }
 
 QVariantMap Prize::Row() const {
+  QString name = IsVoucher ? Name : QString();
+  if (IsCheque) name = App::T("shop_cheques_name_" + NameOf(PaymentMethod));
   QVariantMap row{{"isVoucher", IsVoucher},
-                  {"name", IsVoucher ? Name : App::T("shop_cheques_name_" + NameOf(PaymentMethod))},
+                  {"isCheque", IsCheque},
+                  {"name", name},
                   {"amount", App::NFI.Whole(Amount) + (IsVoucher ? " RSD" : "")},
                   {"imageUrl", IsVoucher ? ImageUrl : ""},
-                  {"price", Price > 0 ? App::NFI.Whole(Price) : ""},
+                  // A payout is paid for: it has a status instead.
+                  {"price", Status ? QString() : App::NFI.Whole(Price)},
                   {"status", Status ? NameOf(*Status) : ""}};
   if (const auto color = StringEx::ToColor(Color)) row["color"] = *color;
   return row;

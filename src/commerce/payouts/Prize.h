@@ -17,6 +17,8 @@ struct Prize {
   QVariantMap Row() const;
 
   bool IsVoucher = false;
+  // A payout of neither kind looks like a voucher without a name or a unit.
+  bool IsCheque = false;
   qint64 Id = 0;
   qint64 Price = 0;
   qint64 Amount = 0;

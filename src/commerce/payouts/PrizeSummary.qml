@@ -23,7 +23,7 @@ RowLayout {
         Picture {
             anchors.centerIn: parent
             visible: !photo.loaded
-            name: root.prize.isVoucher ? "voucher" : "cheque"
+            name: root.prize.isCheque ? "cheque" : "voucher"
             size: Theme.control
         }
         RemoteImage {
@@ -47,24 +47,15 @@ RowLayout {
             elide: Text.ElideRight
             Layout.fillWidth: true
         }
-        RowLayout {
-            spacing: Theme.tight
-
-            Heading {
-                objectName: "AmountText"
-                oneLine: true
-                text: root.prize.amount ?? ""
-                color: root.tint
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.captionSize - 2
-                Layout.fillWidth: true
-                Layout.maximumWidth: Math.ceil(implicitWidth)
-            }
-            Heading {
-                visible: !root.prize.isVoucher
-                text: "RSD"
-                color: root.tint
-            }
+        Heading {
+            objectName: "AmountText"
+            oneLine: true
+            text: root.prize.amount ?? ""
+            color: root.tint
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.captionSize - 2
+            Layout.fillWidth: true
+            Layout.maximumWidth: Math.ceil(implicitWidth)
         }
     }
     Amount {

@@ -1,5 +1,6 @@
 #include "platform/desktop/QtHttpClient.h"
 
+#include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QPointer>
 
@@ -43,6 +44,11 @@ HttpResponse ResponseOf(QNetworkReply& reply) {
 }  // namespace
 
 QtHttpClient::QtHttpClient(Duration stallLimit) { _network.setTransferTimeout(static_cast<int>(stallLimit / 1ms)); }
+
+void QtHttpClient::SetLogLevel(LogLevel level) {
+  QLoggingCategory::setFilterRules(level == LogLevel::Information ? "qt.network.*.info=true"
+                                                                  : "qt.network.*.info=false");
+}
 
 Subscription QtHttpClient::Send(const HttpRequest& request, Completion completion) {
   const QPointer reply = Start(request);

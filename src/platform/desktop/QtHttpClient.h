@@ -12,6 +12,8 @@ class QtHttpClient final : public HttpClient {
 
   explicit QtHttpClient(Duration stallLimit = kStallLimit);
 
+  // For every client of the process, since Qt Network writes to categories of its own.
+  void SetLogLevel(LogLevel level) override;
   Subscription Send(const HttpRequest& request, Completion completion) override;
 
  private:

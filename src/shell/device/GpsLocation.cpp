@@ -11,12 +11,19 @@ GpsLocation::GpsLocation(LocationService& service) : _service(service) { _servic
 
 GpsLocation::~GpsLocation() { _service.Stop(); }
 
+void GpsLocation::Run() {
+  _routine.Dispose();
+  Read();
+}
+
+void GpsLocation::Read() {
+  if (!_service.IsEnabledByUser()) return;
+  _service.Start();
+  AwaitReading(MaxWaitSeconds);
+}
+
 void GpsLocation::ReadAfter(Duration delay) {
-  _routine = Clock::Instance().After(delay, [this] {
-    if (!_service.IsEnabledByUser()) return;
-    _service.Start();
-    AwaitReading(MaxWaitSeconds);
-  });
+  _routine = Clock::Instance().After(delay, [this] { Read(); });
 }
 
 void GpsLocation::AwaitReading(int secondsLeft) {

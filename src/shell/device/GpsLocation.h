@@ -10,18 +10,17 @@
 // Uploads the device's position after sign-in, and again whenever it has moved by the next reading.
 class GpsLocation : public QObject, public Service<GpsLocation> {
  public:
-  // Waking the location service must not hold up the first screen.
-  static constexpr Duration kStartDelay = 2s;
   static constexpr int MaxWaitSeconds = 5;
   static constexpr int UpdateWaitSeconds = 900;
 
   explicit GpsLocation(LocationService& service);
   ~GpsLocation() override;
 
-  // Starts the routine over.
-  void Run() { ReadAfter(kStartDelay); }
+  // Starts the routine over, with a reading at once.
+  void Run();
 
  private:
+  void Read();
   void ReadAfter(Duration delay);
   void AwaitReading(int secondsLeft);
   void Upload(const LocationService::Position& position);

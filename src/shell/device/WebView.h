@@ -14,7 +14,7 @@ class WebView : public Screen, public IWebView, public Service<WebView> {
   using Service<WebView>::Instance;
   using Service<WebView>::Find;
 
-  WebView() : Screen("Device/WebPageView", Look::Page, Layer::Web) {}
+  WebView() : Screen("Device/WebPageView", Look::Page, Layer::Web) { MakeAbrupt(); }
 
   void Open(const QString& url) override;
 };

@@ -4,6 +4,7 @@
 #include "backend/realtime/ApiSocketIO.h"
 #include "platform/Clock.h"
 #include "shell/analytics/AnalyticsManager.h"
+#include "shell/app/App.h"
 
 namespace Scripts::Homes {
 namespace {
@@ -97,7 +98,7 @@ void LiveState::GetGiveaway() { Fetch(Api::Instance().Giveaway(), this, &LiveSta
 void LiveState::GetGlobalBudget() { Fetch(Api::Instance().GetGlobalBudget(), this, &LiveState::SetGlobalBudget); }
 
 void LiveState::GetQuizLatestQuestion() {
-  qInfo("Trivia: GetQuizLatestQuestion");
+  if (!App::Instance().Config.IsProduction()) qInfo("Trivia: GetQuizLatestQuestion");
   if (!IsSetQuizEvents()) return;
   Send(
       Api::Instance().TriviaQuizQuestionLatest(_quiz->Id), this,

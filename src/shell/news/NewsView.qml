@@ -31,11 +31,9 @@ PageView {
     }
     RowList {
         id: list
+        objectName: "NewsList"
         rows: root.page.List
         emptyText: Texts.get("news_no_data")
-        // The list follows its current row, which keeps an expanded one in sight.
-        currentIndex: root.page.ExpandedRow
-        highlightMoveDuration: Theme.fade
 
         delegate: NewsListItem {
             required property int index

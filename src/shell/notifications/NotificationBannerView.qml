@@ -33,11 +33,11 @@ Item {
                 color: Theme.ink
             }
             Label {
-                // Without the blank line, so that it hides as little of a question as it can.
-                text: banner.text.replace("\n\n", "\n")
+                objectName: "BannerText"
+                text: banner.text
                 color: Theme.ink
                 font.weight: Font.Bold
-                maximumLineCount: 3
+                maximumLineCount: 4
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }

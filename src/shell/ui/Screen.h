@@ -12,6 +12,8 @@ class Screen : public QObject {
   QML_UNCREATABLE("Owned by C++")
   Q_PROPERTY(QUrl View MEMBER _view CONSTANT FINAL)
   Q_PROPERTY(Look Shape MEMBER _look CONSTANT FINAL)
+  // Comes and goes without a transition.
+  Q_PROPERTY(bool IsAbrupt MEMBER _isAbrupt CONSTANT FINAL)
 
  public:
   enum class Look {
@@ -50,6 +52,9 @@ class Screen : public QObject {
   // The view is named by its module and file, such as "Ui/PopupView".
   Screen(const QString& view, Look look, Layer layer = Layer::Page);
 
+  // For the constructor of a screen that must neither fade nor slide.
+  void MakeAbrupt() { _isAbrupt = true; }
+
   // Each does nothing when the screen is in that state already.
   void Show();
   void Hide();
@@ -70,4 +75,5 @@ class Screen : public QObject {
   QUrl _view;
   Look _look;
   Layer _layer;
+  bool _isAbrupt = false;
 };

@@ -20,6 +20,10 @@ FocusScope {
 
     function animate() {
         fade.stop();
+        if (screen.IsAbrupt) {
+            presence = open ? 1 : 0;
+            return;
+        }
         if (open && screen.IsPrepared) {
             presence = 1;
             framesToRehearse = 0;

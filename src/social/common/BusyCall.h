@@ -4,22 +4,24 @@
 
 namespace Scripts::Social {
 
-// Sends one call at a time under the busy overlay. The overlay opens a pass later, too late to stop a double tap.
+// Sends one call at a time, by default under the busy overlay. The overlay opens a pass later, too late to stop a
+// double tap.
 class BusyCall : public QObject {
  public:
+  explicit BusyCall(bool underLoader = true) : _underLoader(underLoader) {}
+
   template <class T, class Handler>
   void Send(const Observable<T>& call, Handler onResult, const FailureHandler& onFailure = ShowFailure) {
     if (std::exchange(_isRunning, true)) return;
-    Api::Send(
-        WithLoader(call).Untyped(), this,
-        [this, deliver = Observable<T>::Untyped(std::move(onResult))](const void* result) {
-          _isRunning = false;
-          deliver(result);
-        },
-        [this, onFailure](const Failure& failure) {
-          _isRunning = false;
-          onFailure(failure);
-        });
+    Api::Send((_underLoader ? WithLoader(call) : call).Untyped(), this,
+              [this, deliver = Observable<T>::Untyped(std::move(onResult))](const void* result) {
+                _isRunning = false;
+                deliver(result);
+              },
+              [this, onFailure](const Failure& failure) {
+                _isRunning = false;
+                onFailure(failure);
+              });
   }
 
   // Shows the answer in the rows. A failure leaves them looking empty, and is reported.
@@ -35,6 +37,7 @@ class BusyCall : public QObject {
   }
 
  private:
+  bool _underLoader;
   bool _isRunning = false;
 };
 

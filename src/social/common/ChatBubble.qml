@@ -50,13 +50,13 @@ Item {
             color: Theme.honey
             font.weight: Font.Bold
         }
-        Label {
+        RichLabel {
             id: message
             objectName: "MessageText"
             x: root.padding
             y: Theme.gap + (from.visible ? from.height : 0)
             width: Math.min(Math.ceil(implicitWidth), root.widestText)
-            text: root.row.text
+            markup: root.row.text
             color: root.mine ? Theme.ink : Theme.text
         }
     }

@@ -10,6 +10,7 @@ struct ChatMessage {
   // Written above the messages of others.
   QString From;
   QString AvatarUrl;
+  // Our markup: what a user wrote goes through RichText::Escape.
   QString Text;
 };
 

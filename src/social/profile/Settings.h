@@ -75,7 +75,7 @@ class Settings : public Screen, public Service<Settings> {
   // Owns the calls of one opening, so that a late answer cannot touch the next.
   std::unique_ptr<QObject> _visit;
   // The confirmed action of the dialog, which stays open over it: a second OK meanwhile sends nothing.
-  Social::BusyCall _confirmed;
+  Social::BusyCall _confirmed{/*underLoader=*/false};
 };
 
 }  // namespace Scripts::Profile

@@ -2,6 +2,7 @@
 
 #include "backend/signin/UserDataManager.h"
 #include "shell/app/App.h"
+#include "shell/text/RichText.h"
 
 namespace Scripts::Profile {
 
@@ -38,7 +39,7 @@ void SupportPopup::Render(const std::vector<Model::SupportMessage>& newestFirst)
                         .IsMine = !message.OfficialResponse,
                         .From = App::T("support_popup_msg_from"),
                         .AvatarUrl = me && !message.OfficialResponse ? me->AvatarUrl : QString(),
-                        .Text = message.Text});
+                        .Text = message.OfficialResponse ? message.Text : RichText::Escape(message.Text)});
   }
   NextToWrite = newestFirst.empty() || newestFirst.front().OfficialResponse ? Turn::Mine : Turn::Support;
   List.Mirror(messages);

@@ -48,8 +48,7 @@ void MembersList::Clear() {
 
 QVariantMap MembersList::Present(const Model::TeamMember& member, int index) {
   const Duration left = LimitLeft(member);
-  const bool isLimited =
-      left > Duration::zero() && (HasGameweekLimit(member) || App::Instance().ApiConfig().SeasonEnabled);
+  const bool isLimited = left > Duration::zero();
   // Only rows on screen are presented, so the ticks go on for just as long as one of those counts down.
   if (isLimited && left < 1h && !std::exchange(_isCounting, true)) {
     _nextSecond = Clock::Instance().After(1s, [this] {

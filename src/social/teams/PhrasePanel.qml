@@ -70,8 +70,8 @@ Rectangle {
                     Layout.fillHeight: true
                     onClicked: root.page.SendMessage(index)
 
-                    contentItem: Label {
-                        text: phrase.text
+                    contentItem: RichLabel {
+                        markup: phrase.text
                         centered: true
                         font.pixelSize: Theme.bodySize - 1
                         font.weight: Font.Bold

@@ -33,9 +33,11 @@ TEST_F(HttpLog, KeepsItsLinesAndHoldsNoSecret) {
        {"send on threadId:", R"(HTTP: https://api.test/users/me :: {"team":{"token":"***"},"tokens":12345,)",
         "HTTP ERROR https://api.test/oauth/otp-sms :: 429 Too many codes for ***",
         "Empty response: Connection refused url: https://api.test/users/me/notifications?token=***&platform=android",
+        "RetryWithAuthIfNeeded: Invalid access token: ***", "401 Invalid access token: ***",
         "REQUEST NEW TOKEN BY REFRESH TOKEN", "refreshtoken error {invalid_grant}", "CLEAR ACCESS TOKEN"}) {
     EXPECT_TRUE(log.Has(line)) << line;
   }
+  EXPECT_EQ(http.Level, HttpClient::LogLevel::Information);
 }
 
 TEST(HttpLogInProduction, IsOffWhateverTheConfigurationSays) {
@@ -46,6 +48,7 @@ TEST(HttpLogInProduction, IsOffWhateverTheConfigurationSays) {
   const Subscription call = api.GetMe().Subscribe([] {}, {});
   http.Reply("GET /users/me", "", 500);
   EXPECT_TRUE(log.Lines().isEmpty());
+  EXPECT_FALSE(http.Level);
 }
 
 TEST(Redact, MasksSecretsInFreeTextAndLeavesTheRest) {

@@ -94,6 +94,7 @@ TEST_F(TokenRefresh, GivesUpAfterThreeRefreshes) {
   clock.Advance();
   EXPECT_THAT(outcomes, ElementsAre("401"));
   EXPECT_EQ(http.Count(kRefresh), 3);
+  EXPECT_EQ(log.Lines().filter("RetryWithAuthIfNeeded: ").size(), 4);
 }
 
 TEST_F(TokenRefresh, A401ThatTheRefreshOvertookIsSentAgainWithoutAnother) {
@@ -103,6 +104,14 @@ TEST_F(TokenRefresh, A401ThatTheRefreshOvertookIsSentAgainWithoutAnother) {
   http.Reply("GET /shop", kExpired, 401);
   EXPECT_TRUE(http.IsOpen("GET /shop"));
   EXPECT_EQ(http.Count(kRefresh), 1);
+
+  // That resend is none of the three refreshes that the call may have.
+  http.Always(kRefresh, kNewToken);
+  http.Always("GET /shop", kExpired, 401);
+  http.Reply("GET /shop", kExpired, 401);
+  clock.Advance();
+  EXPECT_THAT(outcomes, ElementsAre("401"));
+  EXPECT_EQ(http.Count(kRefresh), 4);
 }
 
 TEST_F(TokenRefresh, OutlivesItsCallersAndARestart) {

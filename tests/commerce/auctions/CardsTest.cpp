@@ -98,8 +98,8 @@ TEST_F(AuctionCards, ATabDropsTheAnswerOfTheTabBeforeAndFailsSilently) {
   EXPECT_EQ(Http.Value("GET /auctions/won", "count"), "50");
   Reply("GET /auctions/won", '[' + Auction() + ']');
   List().LoadData(1);
+  EXPECT_EQ(List().Cards.Count, 0);
   Reply("GET /auctions/won", "", 500);
-  EXPECT_EQ(List().Cards.Count, 1);
   EXPECT_EQ(OpenPopup(), "");
 
   List().SetTab("FINISHED");

@@ -142,6 +142,22 @@ TEST_F(Payout, OnlyAFailedPayoutIsCorrectedAndTheNextOrderIsAnOrderAgain) {
   EXPECT_EQ(Http.Count(kActive), 2);
 }
 
+TEST_F(Payout, OnlyAVoucherRowHasAUnitAndOnlyAChequeRowLooksLikeACheque) {
+  PaymentHistoryPopup::Instance().Open();
+  Reply("GET /users/me/payments/active", R"([{"type": "VOUCHER", "name": "Bioskop", "amount": 1500},
+      {"type": "CHEQUE", "amount": 2500, "paymentMethod": "POST"}, {"amount": 700, "name": "Bioskop"}])");
+  const auto& rows = PaymentHistoryPopup::Instance().Payments;
+  const QString expected[][3] = {
+      {"1.500 RSD", "Bioskop", "false"}, {"2.500", "Ček poštom", "true"}, {"700", "", "false"}};
+  ASSERT_EQ(rows.Count, 3);
+  for (int row = 0; row < rows.Count; ++row) {
+    const QVariantMap shown = rows.Row(row);
+    EXPECT_EQ(shown["amount"], expected[row][0]) << row;
+    EXPECT_EQ(shown["name"], expected[row][1]) << row;
+    EXPECT_EQ(shown["isCheque"].toString(), expected[row][2]) << row;
+  }
+}
+
 TEST_F(Payout, EveryStatusAndMethodHasItsTexts) {
   for (int status = 0; status < Model::NamesOf<Model::UserPaymentStatus>().size(); ++status) {
     const Model::UserPayment payment{.Status = static_cast<Model::UserPaymentStatus>(status)};

@@ -56,6 +56,14 @@ TEST_F(ShopTab, AReloadKeepsTheVouchersInPlaceAndNeverStrandsTheTab) {
   EXPECT_EQ(Shop().ActiveTab.value(), ShopPage::PrizeTab::Vouchers);
 }
 
+TEST_F(ShopTab, AFreeChequeShowsItsPrice) {
+  LaunchToHub();
+  Reload(R"({"cheques": [{"id": 1, "amount": 2500, "price": 0, "paymentMethod": "BANK"},
+                         {"id": 2, "amount": 1000, "price": 1200, "paymentMethod": "BANK"}]})");
+  EXPECT_EQ(Tiles(Shop().BankCheques, "amount"), "2.500 1.000");
+  EXPECT_EQ(Tiles(Shop().BankCheques, "price"), "0 1.200");
+}
+
 TEST_F(ShopTab, TheChequeOfferTicksInItsLastHourAndReloadsAtItsEnd) {
   PatchConfig(R"({"chequeExpiration": ")" + ToUtc(Time.Now() + 90min).toString(Qt::ISODateWithMs).toUtf8() + "\"}");
   LaunchToHub();

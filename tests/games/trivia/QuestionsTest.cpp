@@ -175,6 +175,17 @@ TEST_F(LiveQuiz, AFailedPictureLeavesTheTextAndALateOneIsDropped) {
   EXPECT_EQ(Questions().Next, Sequel::EndInfo);
 }
 
+TEST_F(LiveQuiz, TheQuizLogIsOffInProduction) {
+  for (const auto environment : {Config::Environment::PRODUCTION, Config::Environment::DEV}) {
+    Settings.ENV = environment;
+    LaunchToHub();
+    HoldQuiz(R"("status": "IN_PROGRESS", "userParticipationStatus": "ENROLLED")");
+    Reply("GET /trivia-quizzes/7/questions/latest", Question(1));
+    EXPECT_EQ(Log.Has("Trivia: "), environment == Config::Environment::DEV);
+  }
+  EXPECT_TRUE(Log.Has("Trivia: GetQuizLatestQuestion"));
+}
+
 TEST_F(LiveQuiz, TheHubFeedsOnlyAParticipantWhoStillFollows) {
   const QString latest = "GET /trivia-quizzes/7/questions/latest";
   LaunchToHub();

@@ -22,7 +22,7 @@ TEST_F(PushJourney, DialogsAndABannerLeadToTheirScreens) {
   Await("the confirmation", [&] { return Server.Count("POST /oauth/otp/confirmation") == 1; });
 
   Notify("brzi_bojan", "Idemo po pobedu!", {{"action", "TEAM_MESSAGE"}});
-  See("NotificationBanner");
+  SeeText("NotificationBanner/BannerText", "brzi_bojan\n\nIdemo po pobedu!");
   Screenshot("push-banner");
   Tap("NotificationBanner");
   Await("the chat", [&] { return Server.Count("GET /teams/messages") == 1; });

@@ -118,7 +118,7 @@ TEST_F(ProfileJourney, WritesToSupportAndReadsTheReply) {
   EXPECT_EQ(Server.Value("POST /support/messages", "text"), "Gde je <b>moj</b> med?");
   Screenshot("profile-support-waiting");
 
-  Server.Control("supportReply", {{"username", "medena_mila"}, {"text", "U košnici je."}});
+  Server.Control("supportReply", {{"username", "medena_mila"}, {"text", "U <b>košnici</b> je."}});
   Tap("Back");
   Tap("OpenSupport");
   SeeText("U košnici je.");

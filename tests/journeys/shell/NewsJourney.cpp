@@ -1,3 +1,8 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+
 #include "support/window/Journey.h"
 
 struct NewsJourney : Journey {};
@@ -25,4 +30,22 @@ TEST_F(NewsJourney, OneItemIsOpenAtATimeAndStaysOpenWhenTheListChanges) {
   Tap("OpenNews");
   See("NoItems");
   Screenshot("news-empty");
+}
+
+TEST_F(NewsJourney, OpensAtTheTopAlsoWithTheLastItemExpanded) {
+  QJsonArray news;
+  for (int id = 1; id <= 12; ++id) news.append(QJsonObject{{"id", id}, {"title", "Vest " + QString::number(id)}});
+  Server.Answer("GET /news", QJsonDocument(news).toJson());
+  LaunchToHub();
+  Tap("OpenNews");
+  PullPastEnd("NewsList");
+  Tap("news_12/TitleText");
+  See("news_12/ContentText");
+  Tap("Back");
+
+  Tap("OpenNews");
+  See("news_12/ContentText");
+  Settle();
+  EXPECT_TRUE(See("NewsList").property("atYBeginning").toBool());
+  Screenshot("news-reopened");
 }

@@ -1,9 +1,22 @@
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include "shell/app/App.h"
+#include "shell/device/WebView.h"
 #include "support/window/Journey.h"
 
 struct StartUpJourney : Journey {
+  // How far the screen is in, from 0 to 1.
+  double PresenceOf(const QObject& screen) const {
+    QList<QQuickItem*> items{Window().contentItem()};
+    while (!items.isEmpty()) {
+      const QQuickItem* item = items.takeFirst();
+      if (item->property("screen").value<QObject*>() == &screen) return item->property("presence").toDouble();
+      items += item->childItems();
+    }
+    return -1;
+  }
+
   void ExpectRestartBy(const std::function<void()>& cause) {
     const int starts = Server.Count("GET /apps/config");
     cause();
@@ -45,6 +58,13 @@ TEST_F(StartUpJourney, AnOptionalUpdateThenTheTermsInTheWebViewThenTheHub) {
   SeeText("WebView", "Tovrik portal", 90s);
   Screenshot("web-view");
   EXPECT_EQ(Server.Value("GET /pages/terms", "app"), "true");
+  // It comes and goes without a transition.
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(PresenceOf(WebView::Instance()), 0);
+  Settle();
+  WebView::Instance().Open(Server.Url() + "/pages/terms");
+  EXPECT_EQ(PresenceOf(WebView::Instance()), 1);
+  SeeText("WebView", "Tovrik portal");
   Press(Qt::Key_Escape);
 
   Tap("TermsPrivacyPopup/Confirm");

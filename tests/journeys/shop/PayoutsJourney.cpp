@@ -84,7 +84,7 @@ TEST_F(PayoutsJourney, OrdersAChequeByBankAndKeepsTheDetailsOutOfTheLog) {
   See("Popup_shop_buy_success_cheques");
   Screenshot("payouts-cheque-ordered");
   Dismiss("shop_buy_success_cheques");
-  SeeText("payment_0", "3.000 RSD Na čekanju");
+  SeeText("payment_0", "3.000 Na čekanju");
   EXPECT_EQ(Server.Count("POST /shop/cheques/2"), 1);
   EXPECT_FALSE(Log.Has(kPersonalNumber) || Log.Has("5100100123456"));
 }

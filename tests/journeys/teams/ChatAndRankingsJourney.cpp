@@ -13,6 +13,7 @@ TEST_F(TeamsJourney, TheChatRestsOnTheNewestMessageWhoeverWritesIt) {
   Await("the room", [&] { return !Server.Rooms().filter("team-chat:").isEmpty(); });
   Server.Call("brzi_bojan", "POST /teams/messages", {{"predefinedMessageId", 7}});
   awaitMessages(51);
+  SeeText("Messages", "hajde da stisnemo do kraja kola!");
 
   Tap("ShowPredefined");
   Await("the panel", [&] {
@@ -20,6 +21,7 @@ TEST_F(TeamsJourney, TheChatRestsOnTheNewestMessageWhoeverWritesIt) {
   });
   awaitMessages(51);
   Screenshot("teams-chat-phrases");
+  SeeText("pm-7", "hajde da stisnemo do kraja kola!");
   EXPECT_EQ(See("pm-11").x(), See("pm-2").x());
   EXPECT_LT(See("pm-1").x(), See("pm-2").x());
 
@@ -70,7 +72,9 @@ TEST_F(TeamsJourney, WithSeasonsOffOnlyGameweeksRemain) {
   OpenAs("medena_mila");
   See("member_0/Points");
   SeeText("GameweekInfo", "Kolo");
-  EXPECT_EQ(CountOf("SeasonPoints") + CountOf("member_4/AwardLimitInfo"), 0);
+  EXPECT_EQ(CountOf("SeasonPoints"), 0);
+  // A season's award limit is the server's to show.
+  See("member_4/AwardLimitInfo");
   Screenshot("teams-no-seasons");
   Tap("OpenRankings");
   AwaitRows("Ranks", 20);

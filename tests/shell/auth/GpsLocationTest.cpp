@@ -15,9 +15,9 @@ struct LocationUpload : AppTest {
   }
 };
 
-TEST_F(LocationUpload, StartsAfterTheHubSendsOnlyChangesAndEndsWithARestart) {
+TEST_F(LocationUpload, StartsWithTheSignInSendsOnlyChangesAndEndsWithARestart) {
   LaunchToHub();
-  EXPECT_EQ(Location.Starts, 0);
+  EXPECT_EQ(Location.Starts, 1);
   Time.Advance(16min);
   EXPECT_EQ(Location.Starts, 2);
   EXPECT_EQ(Http.Count(kUpload), 1);
@@ -36,7 +36,7 @@ TEST_F(LocationUpload, StartsAfterTheHubSendsOnlyChangesAndEndsWithARestart) {
 TEST_F(LocationUpload, GivesUpOnASlowServiceAndAfterTheSixthFailure) {
   Location.Reported = LocationService::State::Initializing;
   LaunchToHub();
-  Time.Advance(GpsLocation::kStartDelay + 5s);
+  Time.Advance(5s);
   Location.Reported = LocationService::State::Failed;
   Time.Advance(20min);
   EXPECT_EQ(Location.Starts, 1);

@@ -1,7 +1,20 @@
 #include "backend/signin/UserDataManager.h"
+#include "commerce/auctions/BidPopup.h"
+#include "commerce/auctions/InfoPopup.h"
+#include "games/adquiz/AdQuizPrice.h"
+#include "games/adquiz/AdQuizQuestionFactory.h"
+#include "games/adquiz/VideoController.h"
+#include "games/challenge/ChallengePage.h"
+#include "games/profiling/Profiling.h"
+#include "games/superchallenge/SuperChallengePage.h"
+#include "games/trivia/QuizPage.h"
+#include "games/trivia/QuizRank.h"
 #include "shell/home/GamePage.h"
 #include "shell/home/Home.h"
 #include "shell/home/HomePage.h"
+#include "shell/news/News.h"
+#include "social/profile/UserProfile.h"
+#include "social/teams/MessagesPopup.h"
 #include "support/app/AppTest.h"
 
 using namespace Scripts::Homes;
@@ -47,6 +60,30 @@ TEST_F(Hub, AFullSuperChallengeIsClosedOnlyToThoseWhoHaveNotApplied) {
   EXPECT_EQ(Shown<GamePage>().SuperChallenge, GamePage::Tile::Applied);
   Receive("SUPER_CHALLENGE_UPDATE", R"({"id": 4, "participantCount": 2, "participantLimit": 2})");
   EXPECT_EQ(Shown<GamePage>().SuperChallenge, GamePage::Tile::Limit);
+}
+
+TEST_F(Hub, APageChangeClosesOnlyTheScreensThatBelongToAPage) {
+  LaunchToHub();
+  const std::pair<Screen*, bool> screens[] = {
+      {&Scripts::Profile::UserProfile::Instance(), true},
+      {&Scripts::Challenges::ChallengePage::Instance(), true},
+      {&Scripts::SuperChallenges::SuperChallengePage::Instance(), true},
+      {&Scripts::Teams::MessagesPopup::Instance(), true},
+      {&Scripts::TriviaQuizzes::QuizPage::Instance(), true},
+      // A video whose play is counted already, and what follows it, go on under the page.
+      {&VideoController::Instance(), false},
+      {&AdQuizPrice::Instance(), false},
+      {&AdQuizQuestionFactory::Instance(), false},
+      {&Profiling::Instance(), false},
+      {&News::Instance(), false},
+      {&Scripts::TriviaQuizzes::QuizRank::Instance(), false},
+      {&Scripts::Auctions::InfoPopup::Instance(), false},
+      {&Scripts::Auctions::BidPopup::Instance(), false}};
+  for (const auto& [screen, closes] : screens) screen->SetShown(true);
+  Home::Instance().Page("SHOP");
+  for (const auto& [screen, closes] : screens) {
+    EXPECT_EQ(screen->IsOpen, !closes) << screen->metaObject()->className();
+  }
 }
 
 TEST_F(Hub, OnlyAReconnectFetchesAgain) {

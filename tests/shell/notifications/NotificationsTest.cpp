@@ -1,4 +1,5 @@
 #include "backend/api/Api.h"
+#include "commerce/auctions/QuestionPopup.h"
 #include "games/adquiz/AdQuizQuestionFactory.h"
 #include "games/challenge/ChallengePage.h"
 #include "shell/app/App.h"
@@ -137,6 +138,12 @@ TEST_F(Notifications, APlayerGetsBannersAndAReaderOfTheChatNoTeamMessages) {
   Arrive("SHOW_HOME");
   Dialog().ClickedBottomButton();
   EXPECT_EQ(Shown(), "dialog SHOW_HOME");
+}
+
+TEST_F(Notifications, TheAuctionWinnersQuestionIsNoReasonForABanner) {
+  Scripts::Auctions::QuestionPopup::Instance().SetShown(true);
+  Arrive("NEWS");
+  EXPECT_EQ(Shown(), "dialog NEWS");
 }
 
 TEST_F(Notifications, ADecidedChallengeReloadsTheOpenPageAtOnce) {

@@ -3,6 +3,7 @@
 #include "backend/signin/UserDataManager.h"
 #include "shell/app/SceneLoader.h"
 #include "shell/media/SoundManager.h"
+#include "shell/ui/LoaderPopup.h"
 #include "shell/ui/ScreenStack.h"
 #include "social/profile/Settings.h"
 #include "support/app/AppTest.h"
@@ -126,7 +127,7 @@ TEST_F(SettingsPage, AFailedDeletionKeepsTheUserSignedIn) {
   EXPECT_THAT(Analytics.Events.filter("brisanje_naloga_confirm"), IsEmpty());
 }
 
-TEST_F(SettingsPage, ASecondOkWhileTheConfirmedCallRunsSendsNothing) {
+TEST_F(SettingsPage, ASecondOkWhileTheConfirmedCallRunsSendsNothingAndNothingCoversTheDialog) {
   const std::vector<std::pair<void (Screen::*)(), QString>> dialogs{
       {&Screen::ClearBlacklist_OnClick, "DELETE /ad-quizzes/blacklist"},
       {&Screen::DeleteAccount_OnClick, "DELETE /users/me"}};
@@ -135,6 +136,8 @@ TEST_F(SettingsPage, ASecondOkWhileTheConfirmedCallRunsSendsNothing) {
     (Page().*open)();
     Popup::Instance().TopButton_OnClick();
     Popup::Instance().TopButton_OnClick();
+    Time.Advance();
+    EXPECT_FALSE(LoaderPopup::Instance().IsOpen) << route.toStdString();
     EXPECT_EQ(Http.Count(route), 1) << route.toStdString();
     Reply(route, "", 500);
     Popup::Instance().Close();

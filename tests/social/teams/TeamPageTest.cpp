@@ -79,6 +79,8 @@ TEST_F(Teams, TheOtherMembersFollowTheFirstPageIfTheyHavePoints) {
 }
 
 TEST_F(Teams, AnAwardLimitCountsDownInItsLastHourAndThenYieldsToTheSeasons) {
+  // The season's limit shows even where the seasons are not.
+  PatchConfig(R"({"seasonEnabled": false})");
   MembersList& members = OpenAsOwner().Members;
   Reply("GET /teams/members", R"({"members": [{"gameweekAwardLimitExpiryDate": ")" + DateIn(2s) +
                                   R"(", "seasonAwardLimitExpiryDate": ")" + DateIn(2h + 2s) + R"("}]})");
