@@ -26,11 +26,18 @@ void PayoutPopup::Order(const Prize& prize, Action onBuy) {
 void PayoutPopup::Info(const Model::UserPayment& payment, Action onUpdate) {
   _prize = Prize::Of(payment);
   _followUp = std::move(onUpdate);
-  Item = _prize.Row();
+  Item = Header();
   DescriptionText = App::T(_textPrefix + "info_descriptin_" + NameOf(payment.Status));
   DateText = payment.Date == kEarliest ? "" : FormatLocal(payment.Date, "d.M.yyyy");
   Shown = Purpose::Info;
   Show();
+}
+
+// Unlike a tile or a row, the form gives a voucher's amount without its unit too.
+QVariantMap PayoutPopup::Header() const {
+  QVariantMap row = _prize.Row();
+  row["amount"] = App::NFI.Whole(_prize.Amount);
+  return row;
 }
 
 void PayoutPopup::Edit_OnClick() {
@@ -52,7 +59,7 @@ void PayoutPopup::SetForm(Purpose purpose) {
                          : "";
   DescriptionText =
       _prize.IsVoucher ? _prize.Description : App::T("shop_cheques_buy_descriptin_" + NameOf(_prize.PaymentMethod), "");
-  Item = _prize.Row();
+  Item = Header();
   Shown = purpose;
   OpenForm(GroupsFor(_prize));
 }

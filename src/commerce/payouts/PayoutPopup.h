@@ -33,6 +33,7 @@ class PayoutPopup : public FieldForm {
 
  private:
   void SetForm(Purpose purpose);
+  QVariantMap Header() const;
   Observable<QString> Request() const override;
   void OnSent() override;
 

@@ -156,6 +156,13 @@ TEST_F(Payout, OnlyAVoucherRowHasAUnitAndOnlyAChequeRowLooksLikeACheque) {
     EXPECT_EQ(shown["name"], expected[row][1]) << row;
     EXPECT_EQ(shown["isCheque"].toString(), expected[row][2]) << row;
   }
+
+  // The order form and the payout page give the amount alone.
+  auto& form = VoucherPopup::Instance();
+  form.Open({.Name = "Bioskop", .Amount = 1500}, {});
+  EXPECT_EQ(form.Item.value()["amount"].toString(), "1.500");
+  PaymentHistoryPopup::Instance().Item_OnClick(0);
+  EXPECT_EQ(form.Item.value()["amount"].toString(), "1.500");
 }
 
 TEST_F(Payout, EveryStatusAndMethodHasItsTexts) {
