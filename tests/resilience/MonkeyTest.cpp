@@ -50,6 +50,9 @@ const QStringList kTyped{"641234567",
                          QString(300, 'x'),
                          "medena_mila"};
 
+// What closes the screen on top at once, as the player would tap it in a hurry.
+const QStringList kWaysOut{"Back", "Close", "CloseBtn", "Cancel"};
+
 // What leads back, in the order that a player would try it.
 const QStringList kWaysBack{"Reload",    "Back",    "Close", "CloseBtn", "Cancel", "BottomButton",
                             "OneButton", "Confirm", "Ok",    "Done",     "NotNow"};
@@ -134,8 +137,10 @@ class Monkey : public Journey {
 
   void Act() {
     const int roll = Draw(1000);
-    if (roll < 700) {
+    if (roll < 620) {
       TapSomething();
+    } else if (roll < 700) {
+      TapAndLeave();
     } else if (roll < 780) {
       Note("back");
       Press(Qt::Key_Escape);
@@ -241,6 +246,33 @@ class Monkey : public Journey {
     QCoreApplication::sendEvent(&Window(), &leave);
   }
 
+  // A tap sets off a flight, a transition or a countdown, live events land, and the player leaves the screen before
+  // it has ended, or just as it ends.
+  void TapAndLeave() {
+    TapSomething();
+    const int ms = Pick(std::array{0, 16, 60, 150, 400, 900, 1300, 2000, 2600});
+    Note(QString("leave after %1 ms").arg(ms));
+    QTest::qWait(ms / 2);
+    if (Draw(2) == 0) StirLive();
+    QTest::qWait(ms / 2);
+    if (Draw(3) == 0 || !TapFirst(kWaysOut)) {
+      Note("back");
+      Press(Qt::Key_Escape);
+    }
+  }
+
+  // What the quiz and the super challenge send on their own, whether the player takes part or not.
+  void StirLive() {
+    const std::vector<std::pair<QString, QJsonObject>> stirs{
+        {"quiz", {{"ms", Draw(3000)}}},
+        {"quizStep", {{"to", Pick(QStringList{"start", "intro", "question", "interlude", "end"})}}},
+        {"quizStep", {}},
+        {"stepSuperChallenge", {}},
+    };
+    const auto& [name, args] = Pick(stirs);
+    Stir(name, args);
+  }
+
   void Scroll() {
     QList<QQuickItem*> lists = FindItems(Root(), "*");
     lists.removeIf([](const QQuickItem* item) { return !item->inherits("QQuickFlickable"); });
@@ -282,6 +314,10 @@ class Monkey : public Journey {
         {"patchUser", {{"username", kPlayer}, {"patch", QJsonObject{{"termsAccepted", Draw(2) == 0}}}}},
     };
     const auto& [name, args] = Pick(stirs);
+    Stir(name, args);
+  }
+
+  void Stir(const QString& name, const QJsonObject& args) {
     Note("server " + name + ' ' + QJsonDocument(args).toJson(QJsonDocument::Compact));
     // Some make sense only at times: a step of a quiz that is not running is refused, and that is all.
     try {
