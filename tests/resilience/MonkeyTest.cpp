@@ -443,3 +443,82 @@ TEST_F(Monkey, LeavesNoOverlayOrLockOnceTheServerIsWell) {
     ADD_FAILURE() << "TOVRIK_MONKEY_SEED=" << Seed << "; the last actions:\n  " << recent.join("\n  ");
   }
 }
+
+namespace {
+
+// The right answers of the quiz without a video, by the start of their question.
+const std::vector<std::pair<QString, QString>> kHoneyAnswers{
+    {"Koliko strana", "Šest"}, {"Kako se zove", "Trut"}, {"Šta pčele", "Nektar"}};
+
+}  // namespace
+
+// The player answers the sponsor's questions and leaves the survey at a moment that differs from round to round,
+// while a quiz and a super challenge that the player has not joined go live. Each next question replaces the buttons
+// while the page waits for it, and the page shows them again in the same frame.
+struct SurveyLeftInFlight : Journey {
+  SurveyLeftInFlight()
+      : Journey({{"adQuiz", "honey"},
+                 {"adQuizWheelOfFortuneEnabled", false},
+                 {"surveyQuestions", 2},
+                 {"quizManual", true},
+                 {"superChallengeStepped", true}}) {}
+
+  void AnswerTheQuiz() {
+    Tap("PlayVideo");
+    QString answer;
+    Await("the question", [&] {
+      const QString question = CountOf("QuestionText") > 0 ? TextOf("QuestionText") : "";
+      for (const auto& [start, right] : kHoneyAnswers) {
+        if (question.startsWith(start)) answer = right;
+      }
+      return !answer.isEmpty();
+    });
+    TapText(answer);
+  }
+
+  // Waits for a question that has not been answered yet.
+  void AnswerTheSurvey() {
+    Await("the next question",
+          [this] { return CountOf("Question/QuestionText") > 0 && TextOf("Question/QuestionText") != _answered; });
+    _answered = TextOf("Question/QuestionText");
+    Tap("AnswersHolder/answer_*");
+  }
+
+  void StirLive(int round) {
+    switch (round % 4) {
+      case 0:
+        Server.Control("quiz", {{"ms", 100}});
+        Server.Control("quizStep", {{"to", "start"}});
+        break;
+      case 1:
+        Server.Control("quizStep", {{"to", "intro"}});
+        Server.Control("stepSuperChallenge");
+        break;
+      case 2:
+        Server.Control("stepSuperChallenge");
+        break;
+      default:
+        Server.Control("stepSuperChallenge");
+        Server.Control("quizStep", {{"to", "end"}});
+    }
+  }
+
+  QString _answered;
+};
+
+TEST_F(SurveyLeftInFlight, LeavesNothingBehindThatReadsIt) {
+  Server.PatchUser("nova_nina", {{"settings", QJsonObject{{"userProfilingStatus", "ACCEPTED"}}}});
+  LaunchToHub("nova_nina");
+  for (int round = 0; round < 12; ++round) {
+    Server.Control("survey", {{"username", "nova_nina"}});
+    AnswerTheQuiz();
+    Tap("SurveyStartButton");
+    Tap("StartInfoModal");
+    AnswerTheSurvey();
+    AnswerTheSurvey();
+    StirLive(round);
+    QTest::qWait(300 + round * 229 % 2700);
+    Tap("Back");
+    See("PlayVideo");
+  }
+}
