@@ -51,6 +51,9 @@ const QStringList kTyped{"641234567",
                          QString(300, 'x'),
                          "medena_mila"};
 
+// What closes the screen on top at once, as the player would tap it in a hurry.
+const QStringList kWaysOut{"Back", "Close", "CloseBtn", "Cancel"};
+
 // What leads back, in the order that a player would try it.
 const QStringList kWaysBack{"Reload",    "Back",    "Close", "CloseBtn", "Cancel", "BottomButton",
                             "OneButton", "Confirm", "Ok",    "Done",     "NotNow"};
@@ -135,8 +138,10 @@ class Monkey : public Journey {
 
   void Act() {
     const int roll = Draw(1000);
-    if (roll < 700) {
+    if (roll < 620) {
       TapSomething();
+    } else if (roll < 700) {
+      TapAndLeave();
     } else if (roll < 780) {
       Note("back");
       Press(Qt::Key_Escape);
@@ -242,6 +247,33 @@ class Monkey : public Journey {
     QCoreApplication::sendEvent(&Window(), &leave);
   }
 
+  // A tap sets off a flight, a transition or a countdown, live events land, and the player leaves the screen before
+  // it has ended, or just as it ends.
+  void TapAndLeave() {
+    TapSomething();
+    const int ms = Pick(std::array{0, 16, 60, 150, 400, 900, 1300, 2000, 2600});
+    Note(QString("leave after %1 ms").arg(ms));
+    QTest::qWait(ms / 2);
+    if (Draw(2) == 0) StirLive();
+    QTest::qWait(ms / 2);
+    if (Draw(3) == 0 || !TapFirst(kWaysOut)) {
+      Note("back");
+      Press(Qt::Key_Escape);
+    }
+  }
+
+  // What the quiz and the super challenge send on their own, whether the player takes part or not.
+  void StirLive() {
+    const std::vector<std::pair<QString, QJsonObject>> stirs{
+        {"quiz", {{"ms", Draw(3000)}}},
+        {"quizStep", {{"to", Pick(QStringList{"start", "intro", "question", "interlude", "end"})}}},
+        {"quizStep", {}},
+        {"stepSuperChallenge", {}},
+    };
+    const auto& [name, args] = Pick(stirs);
+    Stir(name, args);
+  }
+
   void Scroll() {
     QList<QQuickItem*> lists = FindItems(Root(), "*");
     lists.removeIf([](const QQuickItem* item) { return !item->inherits("QQuickFlickable"); });
@@ -283,6 +315,10 @@ class Monkey : public Journey {
         {"patchUser", {{"username", kPlayer}, {"patch", QJsonObject{{"termsAccepted", Draw(2) == 0}}}}},
     };
     const auto& [name, args] = Pick(stirs);
+    Stir(name, args);
+  }
+
+  void Stir(const QString& name, const QJsonObject& args) {
     Note("server " + name + ' ' + QJsonDocument(args).toJson(QJsonDocument::Compact));
     // Some make sense only at times: a step of a quiz that is not running is refused, and that is all.
     try {
@@ -421,5 +457,84 @@ TEST_F(Monkey, LeavesNoOverlayOrLockOnceTheServerIsWell) {
     Save(QString("failed/monkey-%1").arg(Seed));
     QStringList recent(Recent.begin(), Recent.end());
     ADD_FAILURE() << "TOVRIK_MONKEY_SEED=" << Seed << "; the last actions:\n  " << recent.join("\n  ");
+  }
+}
+
+namespace {
+
+// The right answers of the quiz without a video, by the start of their question.
+const std::vector<std::pair<QString, QString>> kHoneyAnswers{
+    {"Koliko strana", "Šest"}, {"Kako se zove", "Trut"}, {"Šta pčele", "Nektar"}};
+
+}  // namespace
+
+// The player answers the sponsor's questions and leaves the survey at a moment that differs from round to round,
+// while a quiz and a super challenge that the player has not joined go live. Each next question replaces the buttons
+// while the page waits for it, and the page shows them again in the same frame.
+struct SurveyLeftInFlight : Journey {
+  SurveyLeftInFlight()
+      : Journey({{"adQuiz", "honey"},
+                 {"adQuizWheelOfFortuneEnabled", false},
+                 {"surveyQuestions", 2},
+                 {"quizManual", true},
+                 {"superChallengeStepped", true}}) {}
+
+  void AnswerTheQuiz() {
+    Tap("PlayVideo");
+    QString answer;
+    Await("the question", [&] {
+      const QString question = CountOf("QuestionText") > 0 ? TextOf("QuestionText") : "";
+      for (const auto& [start, right] : kHoneyAnswers) {
+        if (question.startsWith(start)) answer = right;
+      }
+      return !answer.isEmpty();
+    });
+    TapText(answer);
+  }
+
+  // Waits for a question that has not been answered yet.
+  void AnswerTheSurvey() {
+    Await("the next question",
+          [this] { return CountOf("Question/QuestionText") > 0 && TextOf("Question/QuestionText") != _answered; });
+    _answered = TextOf("Question/QuestionText");
+    Tap("AnswersHolder/answer_*");
+  }
+
+  void StirLive(int round) {
+    switch (round % 4) {
+      case 0:
+        Server.Control("quiz", {{"ms", 100}});
+        Server.Control("quizStep", {{"to", "start"}});
+        break;
+      case 1:
+        Server.Control("quizStep", {{"to", "intro"}});
+        Server.Control("stepSuperChallenge");
+        break;
+      case 2:
+        Server.Control("stepSuperChallenge");
+        break;
+      default:
+        Server.Control("stepSuperChallenge");
+        Server.Control("quizStep", {{"to", "end"}});
+    }
+  }
+
+  QString _answered;
+};
+
+TEST_F(SurveyLeftInFlight, LeavesNothingBehindThatReadsIt) {
+  Server.PatchUser("nova_nina", {{"settings", QJsonObject{{"userProfilingStatus", "ACCEPTED"}}}});
+  LaunchToHub("nova_nina");
+  for (int round = 0; round < 12; ++round) {
+    Server.Control("survey", {{"username", "nova_nina"}});
+    AnswerTheQuiz();
+    Tap("SurveyStartButton");
+    Tap("StartInfoModal");
+    AnswerTheSurvey();
+    AnswerTheSurvey();
+    StirLive(round);
+    QTest::qWait(300 + round * 229 % 2700);
+    Tap("Back");
+    See("PlayVideo");
   }
 }

@@ -17,9 +17,6 @@ BaseButton {
     color: row.correct ? Theme.right : row.incorrect ? Theme.wrong : row.selected ? Theme.sky
                                                                                   : row.active ? Theme.raised : Theme.well
     borderColor: row.clicked && !filled ? Theme.honey : Theme.clear
-    Layout.fillWidth: true
-    Layout.fillHeight: true
-    Layout.preferredWidth: Theme.touch
 
     contentItem: RowLayout {
         spacing: Theme.gap

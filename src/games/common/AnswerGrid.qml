@@ -4,13 +4,28 @@ import QtQuick.Layouts
 import Tovrik.Ui
 
 // The buttons of an AnswerList, in one column or more.
-GridLayout {
+//
+// They stand in a positioner and not in a layout. A layout keeps the items that it arranged until its next polish, but
+// a layout above it can resize it before that: when the next question replaces the buttons while its page is hidden
+// and the page shows again in the same frame, it would measure buttons that have been deleted.
+Item {
     id: root
 
     required property RowModel answers
     property string selectedGlyph: Icons.lock
     // Names the buttons by their place, from "answer-1" on, and not by their answer.
     property bool numbered: false
+    property int columns: 1
+    readonly property int rows: Math.ceil(buttons.count / columns)
+    readonly property real cellWidth: (width - (columns - 1) * Theme.gap) / columns
+    // Side by side, the buttons are as tall as the tallest, and share the height that the grid is given.
+    readonly property real tallest: {
+        let most = 0;
+        for (let index = 0; index < buttons.count; ++index)
+            most = Math.max(most, buttons.itemAt(index)?.implicitHeight ?? 0);
+        return most;
+    }
+    readonly property real cellHeight: Math.max(tallest, (height - (rows - 1) * Theme.gap) / Math.max(1, rows))
 
     signal chosen(int index)
 
@@ -20,21 +35,32 @@ GridLayout {
         Sounds.play("Button");
     }
 
-    columns: 1
-    rowSpacing: Theme.gap
-    columnSpacing: Theme.gap
+    implicitWidth: columns * Theme.touch + (columns - 1) * Theme.gap
+    implicitHeight: columns > 1 ? rows * tallest + (rows - 1) * Theme.gap : grid.implicitHeight
+    Layout.fillWidth: true
     Layout.fillHeight: false
 
-    Repeater {
-        model: root.answers
+    Grid {
+        id: grid
+        width: root.width
+        columns: root.columns
+        rowSpacing: Theme.gap
+        columnSpacing: Theme.gap
 
-        AnswerButton {
-            required property int index
+        Repeater {
+            id: buttons
+            model: root.answers
 
-            selectedGlyph: root.selectedGlyph
-            objectName: root.numbered ? "answer-" + (index + 1) : row.name
-            sound: ""
-            onClicked: root.choose(index)
+            AnswerButton {
+                required property int index
+
+                width: root.cellWidth
+                height: root.columns > 1 ? root.cellHeight : implicitHeight
+                selectedGlyph: root.selectedGlyph
+                objectName: root.numbered ? "answer-" + (index + 1) : row.name
+                sound: ""
+                onClicked: root.choose(index)
+            }
         }
     }
 }
