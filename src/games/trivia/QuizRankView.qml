@@ -41,6 +41,8 @@ PageView {
     PlayerList {
         objectName: "List"
         rows: root.tab.List
+        // The tabs hand the list another model, and rows kept for reuse could still show the other tab's places.
+        reuseItems: false
         Layout.topMargin: root.tab.TopPlaces.Count > 0 ? 0 : Theme.gap
     }
     PersonRow {
