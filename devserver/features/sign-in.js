@@ -54,7 +54,8 @@ function referrerFor({ msisdn, referralUsername }) {
 
 function signIn(request) {
   const { msisdn } = request;
-  const user = accountOf(msisdn) ?? createUser({ msisdn, referrerId: referrerFor(request)?.id ?? null, tokens: NEWCOMER_TOKENS });
+  const user =
+    accountOf(msisdn) ?? createUser({ msisdn, referrerId: referrerFor(request)?.id ?? null, tokens: NEWCOMER_TOKENS });
   user.deletionRequested = false;
   return tokens.issue(user);
 }

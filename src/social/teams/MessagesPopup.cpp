@@ -82,16 +82,18 @@ void MessagesPopup::OnTeamMessage(const Model::TeamMessage& message) {
   if (List.Add(ToChatMessage(message))) SoundManager::Instance().PlaySoundSFX(SOUND_NAME::Message);
 }
 
+bool MessagesPopup::HoldsOwnRoom() {
+  const auto* team = MyTeam();
+  return team != nullptr && ApiSocketIO::Instance().CurrentTeamChatRoomToken() == team->Token;
+}
+
 // A room's message names no team, so until this team's room is joined it may be a former team's.
 void MessagesPopup::OnRoomMessage(const Model::TeamMessage& message) {
-  const auto* team = MyTeam();
-  if (team != nullptr && ApiSocketIO::Instance().CurrentTeamChatRoomToken() == team->Token) OnTeamMessage(message);
+  if (HoldsOwnRoom()) OnTeamMessage(message);
 }
 
 void MessagesPopup::LeaveFormerTeamRoom() {
-  ApiSocketIO& socket = ApiSocketIO::Instance();
-  const auto* team = MyTeam();
-  if (team == nullptr || socket.CurrentTeamChatRoomToken() != team->Token) socket.LeaveTeamChatRoom();
+  if (!HoldsOwnRoom()) ApiSocketIO::Instance().LeaveTeamChatRoom();
 }
 
 void MessagesPopup::CloseIfTeamChanged() {

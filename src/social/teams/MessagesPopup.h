@@ -32,6 +32,8 @@ class MessagesPopup : public Screen, public Service<MessagesPopup> {
   void OnShown() override;
   void LoadPredefinedMessages();
   void OnTeamMessage(const Model::TeamMessage& message);
+  // The channel holds the room of the user's team.
+  static bool HoldsOwnRoom();
   void OnRoomMessage(const Model::TeamMessage& message);
   void LeaveFormerTeamRoom();
   void CloseIfTeamChanged();
