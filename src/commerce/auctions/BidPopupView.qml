@@ -47,23 +47,19 @@ DialogView {
         color: Theme.quiet
         Layout.fillWidth: true
     }
-    ColumnLayout {
+    RepeaterColumn {
         objectName: "StandardHolder"
-        visible: root.page.Offers.length > 0
-        spacing: Theme.gap
+        model: root.page.Offers
 
-        Repeater {
-            model: root.page.Offers
+        delegate: PrimaryButton {
+            required property var modelData
+            required property int index
 
-            PrimaryButton {
-                required property var modelData
-
-                objectName: "bid_" + modelData.value
-                interactable: root.page.OffersReady
-                currency: "diamond"
-                text: modelData.text
-                onClicked: root.page.Bid(modelData.value)
-            }
+            objectName: "bid_" + modelData.value
+            interactable: root.page.OffersReady
+            currency: "diamond"
+            text: modelData.text
+            onClicked: root.page.Bid(modelData.value)
         }
     }
     ColumnLayout {

@@ -16,10 +16,11 @@ PageView {
 
     BalanceBar { Layout.bottomMargin: Theme.tight }
     ScrollColumn {
-        Repeater {
+        RepeaterColumn {
+            spacing: Theme.margin
             model: root.page.Cards
 
-            AuctionCard {
+            delegate: AuctionCard {
                 objectName: "Item"
                 cards: root.page
                 detailed: true
@@ -45,13 +46,14 @@ PageView {
                 color: Theme.quiet
                 Layout.fillWidth: true
             }
-            Repeater {
+            RepeaterColumn {
                 model: root.page.OtherBids
 
-                PersonRow {
+                delegate: PersonRow {
                     id: bidder
 
                     required property var row
+                    required property int index
 
                     objectName: row.name
                     name: row.username

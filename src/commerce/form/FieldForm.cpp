@@ -37,7 +37,9 @@ void FieldForm::OpenForm(std::vector<FieldGroup> groups) {
     layout += LayoutOf(group, inputs);
     inputs += static_cast<int>(group.Inputs.size());
   }
+  // Each form starts clean, with no rows of a former order on its confirmation page.
   Groups = QVariantList();
+  Summary = QVariantList();
   Values = QStringList(inputs, {});
   Problems = QStringList(inputs, {});
   Groups = layout;

@@ -19,6 +19,7 @@ PageView {
 
     content: [
         ScrollColumn {
+            id: formHolder
             objectName: "FormHolder"
             visible: !root.form.Confirming
 
@@ -28,10 +29,15 @@ PageView {
                 spacing: Theme.gap
                 Layout.fillHeight: false
             }
-            GridLayout {
-                columns: 2
-                columnSpacing: Theme.gap
-                rowSpacing: Theme.gap
+            // A half-width group shares its row with the next one. The groups take their width from the page and not
+            // from the Flow, whose size comes from theirs.
+            Flow {
+                id: groups
+
+                readonly property real fullWidth: formHolder.width - 2 * formHolder.padding
+
+                spacing: Theme.gap
+                Layout.fillWidth: true
                 Layout.fillHeight: false
 
                 Repeater {
@@ -40,6 +46,7 @@ PageView {
                     FieldGroupView {
                         required property var modelData
 
+                        width: modelData.half ? (groups.fullWidth - groups.spacing) / 2 : groups.fullWidth
                         form: root.form
                         group: modelData
                     }
@@ -89,13 +96,14 @@ PageView {
                 text: Texts.get("form_confirm_text")
             }
             Card {
-                Repeater {
+                RepeaterColumn {
                     model: root.form.Summary
 
-                    RowLayout {
+                    delegate: RowLayout {
                         id: line
 
                         required property var modelData
+                        required property int index
 
                         objectName: "Confirm_" + modelData.key
                         spacing: Theme.gap

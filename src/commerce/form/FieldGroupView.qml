@@ -12,11 +12,6 @@ ColumnLayout {
     readonly property bool split: group.inputs.length > 1
 
     spacing: Theme.tight
-    Layout.columnSpan: group.half ? 1 : 2
-    Layout.preferredWidth: Theme.touch
-    Layout.fillWidth: true
-    Layout.fillHeight: false
-    Layout.alignment: Qt.AlignTop
 
     RichLabel {
         visible: root.split
@@ -25,7 +20,12 @@ ColumnLayout {
         font.pixelSize: Theme.captionSize
         Layout.leftMargin: Theme.margin
     }
-    RowLayout {
+    // The inputs of a split field share the row by their shares.
+    Row {
+        id: inputs
+
+        readonly property real shares: root.group.inputs.reduce((sum, part) => sum + part.share, 0)
+
         spacing: Theme.tight
 
         Repeater {
@@ -36,6 +36,7 @@ ColumnLayout {
 
                 required property var modelData
 
+                width: (root.width - (root.group.inputs.length - 1) * inputs.spacing) * modelData.share / inputs.shares
                 objectName: modelData.name
                 caption: modelData.caption
                 mandatory: root.group.required && !root.split
@@ -43,7 +44,6 @@ ColumnLayout {
                 invalid: !!root.form.Problems[modelData.index]
                 inputMethodHints: root.group.keyboard
                 EnterKey.type: modelData.index + 1 < root.form.Values.length ? Qt.EnterKeyNext : Qt.EnterKeyDone
-                Layout.preferredWidth: modelData.share * Theme.touch
                 onTextEdited: root.form.SetValue(modelData.index, text)
                 onAccepted: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
 

@@ -22,9 +22,9 @@ BaseButton {
     contentItem: ColumnLayout {
         spacing: Theme.tight
 
-        RowLayout {
+        // The middle one of three stands higher.
+        Row {
             spacing: -1.5 * Theme.gap
-            Layout.fillWidth: false
             Layout.preferredHeight: Theme.rowHeight
             Layout.alignment: Qt.AlignHCenter
 
@@ -34,9 +34,9 @@ BaseButton {
                 Picture {
                     required property int index
 
+                    y: (Theme.rowHeight - height - (index === 1 ? Theme.wide : 0)) / 2
                     name: root.piled ? root.goods + "s-pile" : root.goods
                     size: root.pictureSize
-                    Layout.bottomMargin: index === 1 ? Theme.wide : 0
                 }
             }
         }

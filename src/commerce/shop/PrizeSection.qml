@@ -43,10 +43,10 @@ ShopSection {
             onClicked: root.page.ActiveTab = ShopPage.Post
         }
     }
-    Repeater {
+    RepeaterColumn {
         model: root.shown
 
-        PrizeButton {
+        delegate: PrizeButton {
             objectName: row.tile
             onClicked: root.showsVouchers ? root.page.BuyVouchersPackage(index) : root.page.BuyChequesPackage(index)
         }

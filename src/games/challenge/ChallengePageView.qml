@@ -34,20 +34,14 @@ PageView {
         id: body
         spacing: Theme.gap
 
-        GridLayout {
-            visible: root.types.Count > 0
-            columns: 2
-            rowSpacing: Theme.gap
-            columnSpacing: Theme.gap
+        RepeaterGrid {
+            model: root.types
+            Layout.fillHeight: true
 
-            Repeater {
-                model: root.types
+            delegate: ChallengeTypeItem {
+                required property int index
 
-                ChallengeTypeItem {
-                    required property int index
-
-                    onPlay: root.page.Apply_OnClick(index)
-                }
+                onPlay: root.page.Apply_OnClick(index)
             }
         }
         Item {

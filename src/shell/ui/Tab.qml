@@ -1,17 +1,16 @@
 import QtQuick
-import QtQuick.Layouts
 
 BaseButton {
     id: root
 
     property bool active
+    // How Tabs tells its tabs from a Repeater that makes them.
+    readonly property bool isTab: true
 
     sound: active ? "" : "Tab_Click"
     color: active ? Theme.sky : Theme.clear
     horizontalPadding: Theme.tight
     scale: 1
-    Layout.fillWidth: true
-    Layout.preferredWidth: Theme.touch
     Accessible.role: Accessible.PageTab
     Accessible.selected: active
 

@@ -27,31 +27,24 @@ DialogView {
         color: Theme.quiet
         Layout.fillWidth: true
     }
-    GridLayout {
+    RepeaterGrid {
         objectName: "OptionsHolder"
-        columns: 2
-        rowSpacing: Theme.gap
-        columnSpacing: Theme.gap
+        model: root.page.Options
 
-        Repeater {
-            model: root.page.Options
+        delegate: SecondaryButton {
+            required property var row
+            required property int index
+            readonly property bool chosen: root.page.Selected === index
 
-            SecondaryButton {
-                required property var row
-                required property int index
-                readonly property bool chosen: root.page.Selected === index
-
-                objectName: row.name
-                text: row.text
-                glyph: chosen ? Icons.check : ""
-                currency: chosen ? "" : "diamond"
-                color: chosen ? Theme.sky : Theme.raised
-                textColor: chosen ? Theme.ink : Theme.text
-                Layout.preferredWidth: Theme.touch
-                Accessible.role: Accessible.RadioButton
-                Accessible.checked: chosen
-                onClicked: root.page.OnSelect(index)
-            }
+            objectName: row.name
+            text: row.text
+            glyph: chosen ? Icons.check : ""
+            currency: chosen ? "" : "diamond"
+            color: chosen ? Theme.sky : Theme.raised
+            textColor: chosen ? Theme.ink : Theme.text
+            Accessible.role: Accessible.RadioButton
+            Accessible.checked: chosen
+            onClicked: root.page.OnSelect(index)
         }
     }
 

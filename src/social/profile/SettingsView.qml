@@ -50,10 +50,11 @@ PageView {
             visible: root.loaded
             title: Texts.get("settings_notifications")
 
-            Repeater {
+            RepeaterColumn {
+                spacing: 0
                 model: root.page.Notifications
 
-                Toggle {
+                delegate: Toggle {
                     required property var row
                     required property int index
 
@@ -75,10 +76,11 @@ PageView {
                 Layout.leftMargin: Theme.tight
                 Layout.bottomMargin: Theme.gap
             }
-            Repeater {
+            RepeaterColumn {
+                spacing: 0
                 model: root.page.Interests
 
-                InterestItem {
+                delegate: InterestItem {
                     required property int index
 
                     onClicked: root.page.OnInterestItemChange(index)

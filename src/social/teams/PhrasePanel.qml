@@ -44,38 +44,28 @@ Rectangle {
             text: Texts.get("team_chat_no_phrases")
             Layout.fillWidth: true
         }
-        GridLayout {
-            columnSpacing: Theme.gap
-            rowSpacing: Theme.gap
-            Layout.alignment: Qt.AlignRight
-            Layout.fillWidth: false
+        RepeaterGrid {
+            model: root.page.Predefined
+            lastOnRight: true
 
-            Repeater {
-                model: root.page.Predefined
+            delegate: BaseButton {
+                id: phrase
 
-                BaseButton {
-                    id: phrase
+                required property var row
+                required property int index
 
-                    required property var row
-                    required property int index
+                objectName: "pm-" + (index + 1)
+                text: row.text
+                padding: Theme.gap
+                color: Theme.well
+                borderColor: root.borderColors[index % root.borderColors.length]
+                onClicked: root.page.SendMessage(index)
 
-                    objectName: "pm-" + (index + 1)
-                    text: row.text
-                    padding: Theme.gap
-                    color: Theme.well
-                    borderColor: root.borderColors[index % root.borderColors.length]
-                    Layout.row: Math.floor(index / 2)
-                    Layout.column: index === root.page.Predefined.Count - 1 ? 1 : index % 2
-                    Layout.preferredWidth: Math.floor((root.width - Theme.gap) / 2) - Theme.margin
-                    Layout.fillHeight: true
-                    onClicked: root.page.SendMessage(index)
-
-                    contentItem: RichLabel {
-                        markup: phrase.text
-                        centered: true
-                        font.pixelSize: Theme.bodySize - 1
-                        font.weight: Font.Bold
-                    }
+                contentItem: RichLabel {
+                    markup: phrase.text
+                    centered: true
+                    font.pixelSize: Theme.bodySize - 1
+                    font.weight: Font.Bold
                 }
             }
         }
