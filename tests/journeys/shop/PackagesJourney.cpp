@@ -1,4 +1,4 @@
-#include "journeys/shop/ShopJourney.h"
+#include "support/window/ShopJourney.h"
 
 namespace {
 

@@ -2,29 +2,11 @@
 #include <QQuickWindow>
 
 #include "commerce/payouts/PaymentHistoryPopup.h"
-#include "journeys/shop/ShopJourney.h"
+#include "support/window/ShopJourney.h"
 
 using Scripts::Profile::PaymentHistoryPopup;
 
-struct PayoutsJourney : ShopJourney {
-  static constexpr auto kPersonalNumber = "0101994715013";
-
-  void FillRecipient() {
-    Type("fullName", "Mila Petrović");
-    Type("personalNumber", kPersonalNumber);
-    Type("streetName", "Bulevar oslobođenja");
-    Type("streetNumber", "12");
-    Type("place", "Novi Sad");
-    Type("municipality", "Novi Sad");
-    Tap("PrivacyToggle");
-  }
-
-  void FillAccount() {
-    Type("accountNumber_1", "160");
-    Type("accountNumber_2", "5100100123456");
-    Type("accountNumber_3", "78");
-  }
-};
+struct PayoutsJourney : ShopJourney {};
 
 TEST_F(PayoutsJourney, OrdersAVoucherOnceOnADoubleTap) {
   LaunchToShop();
