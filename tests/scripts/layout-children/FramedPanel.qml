@@ -1,0 +1,2 @@
+// Its children go where a Panel's go.
+Panel {}
