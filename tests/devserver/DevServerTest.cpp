@@ -90,6 +90,17 @@ TEST_F(LocalServer, GivesANewcomerWhatItTakesToPlayEveryRoadOnce) {
   EXPECT_EQ(Server.User("nova_nina")["tokens"].toInt(), 120);
 }
 
+TEST_F(LocalServer, TakesAnEmptyInterestListAsNone) {
+  const auto interests = [this] { return Server.Call("medena_mila", "GET /users/me/interests").toArray().size(); };
+  EXPECT_EQ(interests(), 3);
+  EXPECT_EQ(Send("PUT /users/me?interestIds=", Mila).Status, 200);
+  EXPECT_EQ(interests(), 0);
+  EXPECT_EQ(Send("PUT /users/me?interestIds=2%2C4", Mila).Status, 200);
+  EXPECT_EQ(interests(), 2);
+  // Without the pair the server cannot tell which change is meant.
+  EXPECT_EQ(Send("PUT /users/me", Mila).Status, 400);
+}
+
 TEST_F(LocalServer, TokensSurviveARestartUntilExpiredOrRevoked) {
   const QString refreshToken = Token["refresh_token"].toString();
   const QByteArray refresh = "grant_type=refresh_token&refresh_token=" + refreshToken.toUtf8();

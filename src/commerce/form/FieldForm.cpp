@@ -1,5 +1,6 @@
 #include "commerce/form/FieldForm.h"
 
+#include "backend/rest/StringUtils.h"
 #include "backend/signin/UserDataManager.h"
 #include "shell/text/Formats.h"
 
@@ -50,14 +51,17 @@ void FieldForm::OpenForm(std::vector<FieldGroup> groups) {
 }
 
 QString FieldForm::FormFieldValue(const QString& key) const {
-  QString text;
+  QStringList inputs;
   qsizetype first = 0;
   for (const FieldGroup& group : _groups) {
-    if (group.Key == key) text = Values.value().mid(first, std::ssize(group.Inputs)).join('-');
+    if (group.Key == key) {
+      inputs = Values.value().mid(first, std::ssize(group.Inputs));
+      break;
+    }
     first += std::ssize(group.Inputs);
   }
-  // A null text would be left out of a query, and a correction could not clear the field.
-  return text.isNull() ? "" : text;
+  // Never null: a correction sends its fields in the query, and a null one would be left out and not cleared.
+  return StringUtils::Join("-", inputs);
 }
 
 void FieldForm::SetValue(int input, const QString& text) {

@@ -1,3 +1,4 @@
+#include "backend/rest/StringUtils.h"
 #include "games/profiling/Profiling.h"
 #include "shell/app/App.h"
 
@@ -70,7 +71,7 @@ void Profiling::SendSegmentatioAnswrs_OnClick() {
   if (_locked || _selected.isEmpty()) return;
   QStringList ids;
   for (const qint64 id : std::as_const(_selected)) ids.append(QString::number(id));
-  SendAnswer(Api::Instance().SetUserSegmentationQuestionAnswer(_question.Id, ids.join(',')));
+  SendAnswer(Api::Instance().SetUserSegmentationQuestionAnswer(_question.Id, StringUtils::Join(",", ids)));
 }
 
 void Profiling::SendAnswer(const Observable<QString>& call) {

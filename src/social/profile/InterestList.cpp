@@ -1,5 +1,6 @@
 #include "social/profile/InterestList.h"
 
+#include "backend/rest/StringUtils.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/text/Formats.h"
 
@@ -40,7 +41,7 @@ void InterestList::Flip(int index) {
 }
 
 std::optional<QString> InterestList::ChosenIds() const {
-  return _userInterest ? std::optional(_userInterest->join(',')) : std::nullopt;
+  return _userInterest ? std::optional(StringUtils::Join(",", *_userInterest)) : std::nullopt;
 }
 
 QVariantMap InterestList::Present(const Model::AdCategory& category) const {

@@ -14,7 +14,7 @@ class InterestList : public Rows<Model::AdCategory> {
   void Clear() override;
   void Flip(int index);
 
-  // In the order chosen, joined with commas. None until the user's choice has been loaded.
+  // In the order chosen, joined with commas, and empty when none is. None until the user's choice has been loaded.
   std::optional<QString> ChosenIds() const;
 
  private:

@@ -1,6 +1,7 @@
 #include "social/referrals/ReferralsStartPopup.h"
 
 #include "backend/api/Api.h"
+#include "backend/rest/StringUtils.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
 #include "shell/app/App.h"
@@ -28,7 +29,7 @@ void ReferralsStartPopup::Open(const Model::ReferralProfitAllocation& allocation
   QStringList usernames;
   for (const auto& referral : allocation.Referrals) usernames += referral.Username;
   ProfitText = App::ToEngineeringNotation(static_cast<double>(allocation.Amount), true);
-  ProfitUsersText = usernames.join(", ");
+  ProfitUsersText = StringUtils::Join(", ", usernames);
   Show();
 }
 

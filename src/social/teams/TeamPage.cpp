@@ -1,5 +1,6 @@
 #include "social/teams/TeamPage.h"
 
+#include "backend/rest/StringUtils.h"
 #include "backend/signin/UserDataManager.h"
 #include "shell/media/SoundManager.h"
 #include "social/teams/MyTeam.h"
@@ -70,7 +71,7 @@ void TeamPage::RenderPeriods(const Model::CompetitionPeriods& periods) {
   QStringList lines;
   if (periods.ActiveGameweek) lines += App::T("home_team_ref_tab_gameweek", "", DateParam(*periods.ActiveGameweek));
   if (periods.ActiveSeason) lines += App::T("home_team_ref_tab_season", "", DateParam(*periods.ActiveSeason));
-  GameweekInfo = lines.isEmpty() ? App::T("home_team_ref_tab_gameweek_empty") : lines.join('\n');
+  GameweekInfo = lines.isEmpty() ? App::T("home_team_ref_tab_gameweek_empty") : StringUtils::Join("\n", lines);
 }
 
 void TeamPage::OpenMySettings() {

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 
 #include "backend/api/SocketFixture.h"
+#include "backend/rest/StringUtils.h"
 
 namespace {
 
@@ -233,6 +234,10 @@ TEST_F(Operations, ANullQueryValueIsLeftOutAndAnEmptyOneIsSent) {
   Check(api.UpdateNotificationToken({}), "PUT /users/me/notifications", kRecord);
   Check(api.TeamsMessages({}, 50), "GET /teams/messages?count=50", kList);
   Check(api.TeamsMessages("", 50), "GET /teams/messages?offsetMessageId=&count=50", kList);
+  // Qt joins nothing, or one empty text, into a null text.
+  Check(api.UpdateInterests(StringUtils::Join(",", {})), "PUT /users/me?interestIds=", kRecord);
+  Check(api.UpdateInterests(StringUtils::Join(",", {QString()})), "PUT /users/me?interestIds=", kRecord);
+  Check(api.UpdateInterests(StringUtils::Join(",", {QString(), "3"})), "PUT /users/me?interestIds=%2C3", kRecord);
   Check(api.ReferralValidation("+381", {}), "POST /referrals/validation msisdn=%2B381&referralUsername=", kText,
         kBasic | kNoRefresh);
   Check(api.UpdateMyUsername("a+b=#%2B;/?"), "PUT /users/me?username=a%2Bb%3D%23%252B%3B%2F%3F", kRecord);

@@ -1,3 +1,5 @@
+#include <QUrlQuery>
+
 #include "commerce/payouts/PaymentHistoryPopup.h"
 #include "commerce/payouts/PayoutPopup.h"
 #include "support/app/AppTest.h"
@@ -129,7 +131,10 @@ TEST_F(Payout, OnlyAFailedPayoutIsCorrectedAndTheNextOrderIsAnOrderAgain) {
   form.Edit_OnClick();
   EXPECT_EQ(form.NoResourcesText.value() + form.ConfirmValueText.value(), "");
   Fill(form);
+  form.SetValue(InputOf(form, "floorNumber"), "");
   Submit(form);
+  // The correction clears what was left empty, so the field goes out.
+  EXPECT_TRUE(QUrlQuery(Http.Last("PUT /users/me/vouchers/10").Url).hasQueryItem("floorNumber"));
   Reply("PUT /users/me/vouchers/10");
   EXPECT_EQ(Http.Count(kActive), 2);
   EXPECT_EQ(Analytics.Events.count("aktivne_nagrade"), 2);

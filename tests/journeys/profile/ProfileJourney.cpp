@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "backend/realtime/ApiSocketIO.h"
 #include "backend/signin/UserDataManager.h"
 #include "shell/app/SceneLoader.h"
@@ -46,6 +48,23 @@ TEST_F(ProfileJourney, EditsAndSavesTheSettings) {
   EXPECT_EQ(stored["notificationTeam"], false);
   EXPECT_EQ(stored["notificationQuiz"], true);
   EXPECT_EQ(stored["userProfilingStatus"], "ACCEPTED");
+}
+
+TEST_F(ProfileJourney, SavesTheSwitchesOfAPlayerWhoHasChosenNoInterest) {
+  OpenFromProfile("OpenSettings", "nova_nina");
+  See("Interest_1");
+  Tap("AuctionNotificationToggle");
+  Tap("Save");
+  See("UserProfile");
+  EXPECT_EQ(Server.Received("PUT /users/me").last()["status"], 200);
+  EXPECT_EQ(Server.Call("nova_nina", "GET /users/me/settings")["notificationAuction"], false);
+
+  Tap("OpenSettings");
+  EXPECT_FALSE(See("AuctionNotificationToggle").property("on").toBool());
+  EXPECT_TRUE(See("TeamNotificationToggle").property("on").toBool());
+  Screenshot("profile-settings-no-interest");
+  PullPastEnd("ContentScrollRect");
+  Screenshot("profile-settings-no-interest-end");
 }
 
 TEST_F(ProfileJourney, ClearsTheUnwantedVideosAndDeletesTheAccount) {
