@@ -111,11 +111,15 @@ function(tovrik_register_qml_types target)
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/RegisterQmlTypes.cpp)
 endfunction()
 
-# tovrik_tests(<folder under tests/> LABEL <label> USES <target>... [WINDOW] [SANITIZED])
+# tovrik_tests(<folder under tests/> LABEL <label> USES <target>... [WINDOW] [SANITIZED] [TIMEOUT <seconds>])
 # One test program from the folder's sources. WINDOW tests open the real window on a display of their own; SANITIZED
-# ones among them are also run under the sanitizers, and are named after their label.
+# ones among them are also run under the sanitizers, and are named after their label. Each test may take five minutes
+# unless TIMEOUT says otherwise.
 function(tovrik_tests folder)
-  cmake_parse_arguments(ARG "WINDOW;SANITIZED" "LABEL" "USES" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW;SANITIZED" "LABEL;TIMEOUT" "USES" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   _tovrik_target_of(tests/${folder} target)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.h ${folder}/*.cpp)
   add_executable(${target} ${sources})
@@ -131,5 +135,5 @@ function(tovrik_tests folder)
     set(kind journey)
   endif()
   gtest_discover_tests(${target} TEST_PREFIX ${kind}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
+    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
 endfunction()

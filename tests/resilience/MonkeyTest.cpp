@@ -4,10 +4,12 @@
 #include <atomic>
 #include <deque>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
 
+#include "commerce/form/FieldForm.h"
 #include "shell/app/App.h"
 #include "shell/app/SceneLoader.h"
 #include "shell/home/Home.h"
@@ -30,6 +32,13 @@ namespace {
 constexpr int kActionsByDefault = 600;
 constexpr std::uint64_t kSeedByDefault = 1;
 constexpr int kActionsBetweenChecks = 300;
+// One in so many actions on a form fills it in at once, and one in so many at the hub sets out to order.
+constexpr int kFillShare = 4;
+constexpr int kErrandShare = 12;
+// How long a step of an errand waits for what it taps.
+constexpr Duration kErrandPatience = 3s;
+// For so many actions after a form was open the monkey looks for the orders that the server took.
+constexpr int kActionsTallied = 20;
 const QString kPlayer = "medena_mila";
 const bool kTrace = qEnvironmentVariableIsSet("TOVRIK_MONKEY_TRACE");
 // In seconds without an action. A check of the way back takes at most a few.
@@ -50,6 +59,50 @@ const QStringList kTyped{"641234567",
                          "  ",
                          QString(300, 'x'),
                          "medena_mila"};
+
+// What a player who means to order types into a form, by the input's name: each passes the form's checks and the
+// server's, and an optional input may stay empty.
+const std::map<QString, QStringList> kPassing{
+    {"fullName", {"Mila Medić", "Mila Petrović", "Ana-Marija Đorđević"}},
+    {"personalNumber", {"0101994715012", "2506990710015", "1312985800007"}},
+    {"email", {"mila@primer.rs", "Mila.Medic@posta.co.rs", "m+tovrik@primer.com"}},
+    {"accountNumber_1", {"160", "205", "340"}},
+    {"accountNumber_2", {"5100100123456", "12", "11004567"}},
+    {"accountNumber_3", {"78", "04", "31"}},
+    {"streetName", {"Lipova", "Bulevar oslobođenja", "Kneza Miloša"}},
+    {"streetNumber", {"12", "bb", "7a"}},
+    {"streetSubnumber", {"", "a", "2"}},
+    {"floorNumber", {"", "3", "prizemlje"}},
+    {"apartmentNumber", {"", "14", "2b"}},
+    {"place", {"Novi Sad", "Beograd", "Kraljevo"}},
+    {"municipality", {"Petrovaradin", "Zvezdara", "Kraljevo"}},
+};
+
+// Every group that a form can hold, by the name of each of its inputs: the key, or key_1, key_2 for a split one.
+std::map<QString, FieldGroup> FormInputs() {
+  std::map<QString, FieldGroup> inputs;
+  for (const FieldGroup& group : FieldGroup::Recipient({FieldGroup::Email(), FieldGroup::AccountNumber()})) {
+    for (size_t part = 1; part <= group.Inputs.size(); ++part) {
+      inputs.emplace(group.Inputs.size() == 1 ? group.Key : group.Key + '_' + QString::number(part), group);
+    }
+  }
+  return inputs;
+}
+
+// What the server takes from a form, by the route that it comes on.
+struct Order {
+  QString Kind;
+  QString Route;
+  bool IsCorrection = false;
+};
+const std::array kOrders{
+    Order{.Kind = "voucher", .Route = "POST /shop/vouchers/{id}"},
+    Order{.Kind = "cheque", .Route = "POST /shop/cheques/{id}"},
+    Order{.Kind = "delivery", .Route = "POST /auctions/{id}/payment"},
+    Order{.Kind = "voucher", .Route = "PUT /users/me/vouchers/{id}", .IsCorrection = true},
+    Order{.Kind = "cheque", .Route = "PUT /users/me/cheques/{id}", .IsCorrection = true},
+    Order{.Kind = "delivery", .Route = "PUT /auctions/{id}/payment", .IsCorrection = true},
+};
 
 // What closes the screen on top at once, as the player would tap it in a hurry.
 const QStringList kWaysOut{"Back", "Close", "CloseBtn", "Cancel"};
@@ -91,12 +144,15 @@ class Monkey : public Journey {
                  {"supportReplySeconds", 2}}) {}
 
   void Run(int actions) {
+    CheckPassing();
     LaunchToHub(kPlayer);
     Sicken(0.2);
     for (int done = 1; done <= actions; ++done) {
       Act();
+      TallyOrdersSoon();
       if (done % kActionsBetweenChecks != 0 && done != actions) continue;
       CheckRecovery();
+      TallyOrders();
       std::cerr << "Monkey: " << done << " actions, and all is well\n";
     }
   }
@@ -104,6 +160,19 @@ class Monkey : public Journey {
   std::uint64_t Seed = SeedOfRun();
   std::mt19937_64 Random{Seed};
   std::deque<QString> Recent;
+  // The orders and corrections that the server took in this run, by route.
+  std::map<QString, int> Completed;
+
+  // As "3 voucher, 2 cheque, 1 delivery orders completed, and 1 voucher, 0 cheque, 2 delivery corrections".
+  QString OrdersCompleted() const {
+    QStringList orders;
+    QStringList corrections;
+    for (const auto& [kind, route, isCorrection] : kOrders) {
+      const int count = Completed.contains(route) ? Completed.at(route) : 0;
+      (isCorrection ? corrections : orders) += QString("%1 %2").arg(count).arg(kind);
+    }
+    return orders.join(", ") + " orders completed, and " + corrections.join(", ") + " corrections";
+  }
 
   // A hang is a fault too, but it never returns to the test, so another thread tells of it and ends the program.
   void Watch() {
@@ -138,7 +207,11 @@ class Monkey : public Journey {
 
   void Act() {
     const int roll = Draw(1000);
-    if (roll < 620) {
+    if (auto* form = FormToFill(); form != nullptr && Draw(kFillShare) == 0) {
+      FillIn(*form);
+    } else if (IsAtHub() && Draw(kErrandShare) == 0) {
+      GoToOrder();
+    } else if (roll < 620) {
       TapSomething();
     } else if (roll < 700) {
       TapAndLeave();
@@ -175,6 +248,9 @@ class Monkey : public Journey {
       Launch(user);
     } else if (roll < 997) {
       Note("restart the server");
+      // What the server took before is gone with it.
+      TallyOrders();
+      _accepted.clear();
       Server.Restart();
       Sicken(_rate);
       _refusing = false;
@@ -223,6 +299,8 @@ class Monkey : public Journey {
     const QPoint point = CentreOf(item);
     if (!QRect({}, Window().size()).contains(point)) return Note("out of sight: " + item.objectName());
     const bool isInput = item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+    // Half the time a player types into a form what it asks for.
+    const bool meansIt = IsFormInput(item) && Draw(2) == 0;
     Note(QString("tap %1 (%2) at %3,%4")
              .arg(item.objectName(), item.metaObject()->className())
              .arg(point.x())
@@ -235,16 +313,128 @@ class Monkey : public Journey {
       QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
     }
     if (isInput) {
-      const QString text = Pick(kTyped);
+      const QString text = meansIt ? Pick(kPassing.at(item.objectName())) : Pick(kTyped);
       Note("type " + text.left(20));
-      QTest::keyClick(&Window(), Qt::Key_A, Qt::ControlModifier);
-      Press(Qt::Key_Delete);
-      for (const QChar letter : text)
-        QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, QString(letter), {});
+      TypeOver(text);
       if (Draw(2) == 0) Press(Qt::Key_Return);
     }
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&Window(), &leave);
+  }
+
+  static bool IsFormInput(const QQuickItem& item) {
+    return qobject_cast<const FieldForm*>(ScreenStack::Instance().Top()) != nullptr &&
+           kPassing.contains(item.objectName());
+  }
+
+  // The values that the monkey types must pass the checks of the group that they fill, and every input of a form
+  // must have some.
+  static void CheckPassing() {
+    const std::map<QString, FieldGroup> inputs = FormInputs();
+    for (const auto& [name, group] : inputs) {
+      if (!kPassing.contains(name)) throw std::runtime_error("Nothing to type into " + name.toStdString());
+      for (const QString& text : kPassing.at(name)) {
+        if (const QString problem = group.Problem(text); !problem.isEmpty()) {
+          throw std::runtime_error(QString("%1 does not pass %2: %3").arg(text, name, problem).toStdString());
+        }
+      }
+    }
+    for (const auto& [name, texts] : kPassing) {
+      if (!inputs.contains(name)) throw std::runtime_error("No form has an input " + name.toStdString());
+    }
+  }
+
+  // The form on top, while its inputs can be reached.
+  FieldForm* FormToFill() const {
+    auto* form = qobject_cast<FieldForm*>(ScreenStack::Instance().Top());
+    if (form == nullptr || !form->IsInteractive || form->Confirming) return nullptr;
+    const QList<QQuickItem*> reachable = Reachable();
+    const bool hasInputs =
+        std::ranges::any_of(reachable, [](const QQuickItem* item) { return kPassing.contains(item->objectName()); });
+    return hasInputs ? form : nullptr;
+  }
+
+  // A player in a hurry fills in every input with what passes, gives consent and goes on to the confirmation, and
+  // confirms at once or leaves that to the taps.
+  void FillIn(FieldForm& form) {
+    Note("fill in the form");
+    for (QQuickItem* input : Reachable()) {
+      if (!kPassing.contains(input->objectName())) continue;
+      ScrollIntoView(*input);
+      const QPoint point = CentreOf(*input);
+      if (!QRect({}, Window().size()).contains(point)) continue;
+      QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
+      TypeOver(Pick(kPassing.at(input->objectName())));
+    }
+    if (!form.Consent) TapFirst({"PrivacyToggle"});
+    TapFirst({"Buy"});
+    if (form.Confirming && Draw(2) == 0) TapFirst({"Confirm"});
+  }
+
+  // Few random taps lead from the hub to an order, so now and then the player sets out for one: a voucher, a cheque
+  // by bank or by post, or the delivery of a won auction, which is the likeliest to come to nothing. Whatever comes
+  // next is left to the other actions.
+  void GoToOrder() {
+    const QString errand = Pick(QStringList{"voucher", "cheque", "delivery", "delivery"});
+    Note("set out to order a " + errand);
+    // The shop's tabs are there only while auctions are on: a step that ends in "?" may be missing.
+    const QString shop = "home_tab_shop?";
+    QStringList steps{"Nav_SHOP", shop, "TabVouchers", "vouchers_plan_*"};
+    if (errand == "cheque") steps = {"Nav_SHOP", shop, Pick(QStringList{"TabBank", "TabPost"}), "cheques_plan_*"};
+    if (errand == "delivery") steps = {"Nav_SHOP", "home_tab_auctions", "Tab_MY", "Claim"};
+    for (QString step : steps) {
+      const bool optional = step.endsWith('?');
+      if (optional) step.chop(1);
+      if (!TapOneOf(step, optional ? kErrandPatience / 3 : kErrandPatience) && !optional) {
+        return Note("no " + step + " to tap");
+      }
+    }
+  }
+
+  // Waits a while for the screens to stand still with an item of this name, which may end in "*", and taps one.
+  bool TapOneOf(const QString& name, Duration patience) {
+    QList<QQuickItem*> found;
+    const bool isThere = WaitUntil(
+        [&] {
+          found = Reachable();
+          found.removeIf([&](const QQuickItem* item) { return !Matches(*item, name); });
+          return !found.isEmpty() && IsStill();
+        },
+        patience);
+    if (isThere) TapItem(*Pick(found));
+    return isThere;
+  }
+
+  // Tallies the orders while a form is open and for a while after, so that each is noted soon after the server took it.
+  void TallyOrdersSoon() {
+    const ScreenStack& stack = ScreenStack::Instance();
+    for (int row = 0; row < stack.rowCount({}); ++row) {
+      const auto* form = qobject_cast<const FieldForm*>(stack.data(stack.index(row), Qt::UserRole).value<Screen*>());
+      if (form != nullptr && form->IsOpen) _tallyDue = kActionsTallied;
+    }
+    if (_tallyDue == 0) return;
+    --_tallyDue;
+    TallyOrders();
+  }
+
+  // Notes each order that the server took since the last look. Only an answer of 200 counts, so that neither a
+  // refusal nor a call that chaos spoiled does.
+  void TallyOrders() {
+    for (const auto& [kind, route, isCorrection] : kOrders) {
+      int accepted = 0;
+      for (const QJsonValue record : Server.Received(route)) accepted += record["status"].toInt() == 200 ? 1 : 0;
+      int& known = _accepted[route];
+      for (; known < accepted; ++known) {
+        const QString note = QString("%1 %2 completed, %3 in this run")
+                                 .arg(kind, isCorrection ? "correction" : "order")
+                                 .arg(++Completed[route]);
+        Note(note);
+        // Also outside a trace, so that a run that crashes still tells how far it came.
+        if (!kTrace) std::cerr << "Monkey: " << note.toStdString() << '\n';
+      }
+      // The server keeps only its latest requests.
+      known = accepted;
+    }
   }
 
   // A tap sets off a flight, a transition or a countdown, live events land, and the player leaves the screen before
@@ -313,9 +503,29 @@ class Monkey : public Journey {
         {"survey", {{"username", kPlayer}}},
         {"notify", {{"username", kPlayer}, {"title", "Naslov"}, {"text", "<b>Tekst</b>"}}},
         {"patchUser", {{"username", kPlayer}, {"patch", QJsonObject{{"termsAccepted", Draw(2) == 0}}}}},
+        // An auction that the player leads ends, and a won prize is delivered or its delivery fails, so that there is
+        // a prize to claim and details to correct.
+        {"finishAuction",
+         {{"id", AuctionOfPlayer(
+                     "GET /auctions/active", {},
+                     [](const QJsonObject& auction) { return auction["leadingBidder"]["username"] == kPlayer; })}}},
+        {"deliverPrize",
+         {{"id", AuctionOfPlayer("GET /auctions/won", {{"page", 1}, {"count", 100}},
+                                 [](const QJsonObject& auction) { return auction["paymentStatus"] == "PROCESSING"; })},
+          {"failed", Draw(2) == 0}}},
     };
     const auto& [name, args] = Pick(stirs);
     Stir(name, args);
+  }
+
+  // The id of one of the auctions on the player's list that passes the test, or 0.
+  qint64 AuctionOfPlayer(const QString& list, const QJsonObject& params,
+                         const std::function<bool(const QJsonObject&)>& test) {
+    QList<qint64> ids;
+    for (const QJsonValue auction : Server.Call(kPlayer, list, params).toArray()) {
+      if (test(auction.toObject())) ids += auction["id"].toInteger();
+    }
+    return ids.isEmpty() ? 0 : Pick(ids);
   }
 
   void Stir(const QString& name, const QJsonObject& args) {
@@ -437,6 +647,9 @@ class Monkey : public Journey {
         .toStdString();
   }
 
+  // The requests of each order's route that the server took since it last started.
+  std::map<QString, int> _accepted;
+  int _tallyDue = 0;
   double _rate = 0;
   bool _refusing = false;
   std::mutex _recentMutex;
@@ -453,6 +666,7 @@ TEST_F(Monkey, LeavesNoOverlayOrLockOnceTheServerIsWell) {
   } catch (const std::exception& failure) {
     ADD_FAILURE() << failure.what();
   }
+  std::cerr << "Monkey: " << OrdersCompleted().toStdString() << '\n';
   if (HasFailure()) {
     Save(QString("failed/monkey-%1").arg(Seed));
     QStringList recent(Recent.begin(), Recent.end());

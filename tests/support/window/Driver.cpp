@@ -98,11 +98,13 @@ void Driver::SeeNo(const QString& path) {
 
 QString Driver::TextOf(const QString& path) { return TextOfItem(See(path)); }
 
+bool Driver::IsStill() const {
+  return std::ranges::none_of(Window().contentItem()->childItems(),
+                              [](const QQuickItem* screen) { return screen->property("moving").toBool(); });
+}
+
 void Driver::Settle() {
-  Await("the screens to stand still", [this] {
-    return std::ranges::none_of(Window().contentItem()->childItems(),
-                                [](const QQuickItem* screen) { return screen->property("moving").toBool(); });
-  });
+  Await("the screens to stand still", [this] { return IsStill(); });
   // Layouts take their places just before a frame.
   Window().grabWindow();
 }
@@ -145,6 +147,10 @@ void Driver::TapText(const QString& text) {
 
 void Driver::Type(const QString& path, const QString& text) {
   Tap(path);
+  TypeOver(text);
+}
+
+void Driver::TypeOver(const QString& text) {
   QTest::keyClick(&Window(), Qt::Key_A, Qt::ControlModifier);
   Press(Qt::Key_Delete);
   for (const QChar letter : text) QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, QString(letter), {});

@@ -39,13 +39,17 @@ class Driver {
   void TapText(const QString& text);
   // Replaces the text of an input.
   void Type(const QString& path, const QString& text);
+  // The same for the input that has the focus.
+  void TypeOver(const QString& text);
   void Press(Qt::Key key);
   void PullPastEnd(const QString& listPath);
   void Resize(QSize size);
   // As when the window is minimised for this long.
   void SendToBackground(Duration span);
 
-  // Waits until no screen is coming in or going out.
+  // Whether no screen is coming in or going out.
+  bool IsStill() const;
+  // Waits until then.
   void Settle();
   // Saves build/screenshots/<name>.png.
   bool Save(const QString& name) const;

@@ -13,10 +13,6 @@ bool IsControl(const QQuickItem& item) {
          item.inherits("QQuickComboBox");
 }
 
-bool Matches(const QQuickItem& item, const QString& name) {
-  return name.endsWith('*') ? item.objectName().startsWith(name.chopped(1)) : item.objectName() == name;
-}
-
 // Whether the item belongs to a screen that takes input. An item that is merely switched off does.
 bool IsOnTop(const QQuickItem& item) {
   for (const QQuickItem* outer = &item; outer != nullptr; outer = outer->parentItem()) {
@@ -41,6 +37,10 @@ QString NameOfControl(QQuickItem& item) {
 }
 
 }  // namespace
+
+bool Matches(const QQuickItem& item, const QString& name) {
+  return name.endsWith('*') ? item.objectName().startsWith(name.chopped(1)) : item.objectName() == name;
+}
 
 QList<QQuickItem*> ShownItems(QQuickItem& root) {
   if (!root.isVisible()) return {};

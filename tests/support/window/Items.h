@@ -5,6 +5,9 @@
 // Every item drawn at or under the root, parents first.
 QList<QQuickItem*> ShownItems(QQuickItem& root);
 
+// Whether the item has this object name, which may end in "*".
+bool Matches(const QQuickItem& item, const QString& name);
+
 // The shown items of the screen on top that a path names: object names from the outside in, joined by "/". A name may
 // end in "*".
 QList<QQuickItem*> FindItems(QQuickItem& root, const QString& path);
