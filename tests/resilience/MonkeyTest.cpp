@@ -1,4 +1,5 @@
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
 #include <atomic>
@@ -356,19 +357,28 @@ class Monkey : public Journey {
 
   // A player in a hurry fills in every input with what passes, gives consent and goes on to the confirmation, and
   // confirms at once or leaves that to the taps.
-  void FillIn(FieldForm& form) {
+  // A tap or a scroll may end the form, or its scene, and the inputs with it.
+  void FillIn(FieldForm& shown) {
     Note("fill in the form");
-    for (QQuickItem* input : Reachable()) {
-      if (!kPassing.contains(input->objectName())) continue;
+    const QPointer<FieldForm> form(&shown);
+    QList<QPointer<QQuickItem>> inputs;
+    for (QQuickItem* item : Reachable()) {
+      if (kPassing.contains(item->objectName())) inputs += item;
+    }
+    for (const QPointer<QQuickItem>& input : inputs) {
+      if (form.isNull() || input.isNull()) return;
+      const QString name = input->objectName();
       ScrollIntoView(*input);
+      if (input.isNull()) return;
       const QPoint point = CentreOf(*input);
       if (!QRect({}, Window().size()).contains(point)) continue;
       QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
-      TypeOver(Pick(kPassing.at(input->objectName())));
+      TypeOver(Pick(kPassing.at(name)));
     }
-    if (!form.Consent) TapFirst({"PrivacyToggle"});
+    if (form.isNull()) return;
+    if (!form->Consent) TapFirst({"PrivacyToggle"});
     TapFirst({"Buy"});
-    if (form.Confirming && Draw(2) == 0) TapFirst({"Confirm"});
+    if (!form.isNull() && form->Confirming && Draw(2) == 0) TapFirst({"Confirm"});
   }
 
   // Few random taps lead from the hub to an order, so now and then the player sets out for one: a voucher, a cheque
