@@ -3,7 +3,7 @@ import QtQuick.Layouts
 
 // The bar that holds Tab buttons, which share it evenly.
 //
-// They stand in a positioner and not in a layout, so that a Repeater may make them: see RepeaterColumn.
+// They stand in a positioner and not in a layout, so that a Repeater may make them: see RepeaterGrid.
 Rectangle {
     default property alias tabs: row.data
 
