@@ -18,9 +18,13 @@ class CheckLayoutChildren(unittest.TestCase):
         result = self.run_on(folder)
         self.assertEqual(result.returncode, 1, result.stderr)
         found = [line.split(": ", 1)[0].replace(folder + os.sep, "") for line in result.stdout.splitlines()]
-        self.assertEqual(found, ["Page.qml:8", "Page.qml:14", "Page.qml:17", "Page.qml:20", "Page.qml:24"])
+        self.assertEqual(
+            found,
+            [f"Page.qml:{line}" for line in (9, 15, 18, 21, 25, 31, 32, 53)],
+        )
         self.assertIn("a Repeater in ColumnLayout,", result.stdout)
         self.assertIn("a Repeater in Panel.footer,", result.stdout)
+        self.assertIn("a Cells in ColumnLayout,", result.stdout)
 
     def test_passes_the_app(self):
         result = self.run_on(os.path.join(HERE, "..", "..", "src"))
