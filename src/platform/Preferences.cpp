@@ -37,8 +37,15 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save(std::function<void(QSettings&)> change) {
-  QMetaObject::invokeMethod(_file, [file = _file, change = std::move(change)] {
-    change(*file);
-    file->sync();
+  QMetaObject::invokeMethod(_file, [this, change = std::move(change)] {
+    change(*_file);
+    _file->sync();
+    // The app goes on with the copy in memory; the file, if there was one, stays as it was, since it is replaced
+    // whole or not at all. Said once, since every later write would fail alike.
+    if (_file->status() != QSettings::NoError && !_unsaved) {
+      _unsaved = true;
+      qWarning().noquote() << "Preferences could not be saved to" << _file->fileName()
+                           << "- choices made now last only until the app ends";
+    }
   });
 }

@@ -28,6 +28,7 @@ class Preferences : public Service<Preferences> {
 
   QVariantMap _values;
   QThread _disk;
-  // Lives on _disk.
+  // Live on _disk.
   QSettings* _file;
+  bool _unsaved = false;
 };

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Preferences.h"
+#include "support/LogCapture.h"
 #include "support/Testing.h"
 
 namespace {
@@ -57,4 +58,20 @@ TEST(Preferences, WritesOnlyWhatChangesAndKeepsItForTheNextProcess) {
   const Preferences cleared(file);
   EXPECT_FALSE(cleared.HasKey("name"));
   EXPECT_EQ(cleared.GetInt("count"), 5);
+}
+
+// A folder that cannot hold the file (here a file stands in its place) keeps the choices in memory and says so once.
+TEST(Preferences, SaysOnceThatItCannotKeepItsChoices) {
+  const QTemporaryDir folder;
+  QFile blocker(folder.filePath("tovrik"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const LogCapture log;
+  {
+    Preferences preferences(folder.filePath("tovrik/tovrik.ini"));
+    preferences.Set("bg_music", 0);
+    preferences.Set("sound_fx", 0);
+    EXPECT_EQ(preferences.GetInt("bg_music", 1), 0);
+  }
+  EXPECT_EQ(log.Lines().filter("Preferences could not be saved").size(), 1) << log.Lines().join('\n').toStdString();
 }
