@@ -19,7 +19,7 @@ Item {
     readonly property int rows: Math.ceil(buttons.count / columns)
     readonly property real cellWidth: (width - (columns - 1) * Theme.gap) / columns
     // Side by side, the buttons are as tall as the tallest, and share the height that the grid is given.
-    readonly property real tallest: Math.max(0, ...measured.heights)
+    readonly property real tallest: Math.max(0, ...buttons.heights)
     readonly property real cellHeight: Math.max(tallest, (height - (rows - 1) * Theme.gap) / Math.max(1, rows))
 
     signal chosen(int index)
@@ -35,11 +35,6 @@ Item {
     Layout.fillWidth: true
     Layout.fillHeight: false
 
-    RepeaterHeights {
-        id: measured
-        repeater: buttons
-    }
-
     Grid {
         id: grid
         width: root.width
@@ -47,7 +42,7 @@ Item {
         rowSpacing: Theme.gap
         columnSpacing: Theme.gap
 
-        Repeater {
+        MeasuredRepeater {
             id: buttons
             model: root.answers
 

@@ -24,7 +24,7 @@ Item {
     readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
     readonly property var rowHeights: {
         const heights = new Array(rowCount).fill(0);
-        measured.heights.forEach((height, index) => {
+        cells.heights.forEach((height, index) => {
             const row = Math.floor(index / columns);
             if (row < rowCount)
                 heights[row] = Math.max(heights[row], height);
@@ -57,12 +57,7 @@ Item {
     Layout.fillWidth: true
     Layout.fillHeight: false
 
-    RepeaterHeights {
-        id: measured
-        repeater: cells
-    }
-
-    Repeater {
+    MeasuredRepeater {
         id: cells
         onItemAdded: (index, item) => {
             if (item.index === undefined)

@@ -24,11 +24,11 @@ struct Grid : testing::Test {
 
   std::unique_ptr<QQuickItem> Make(const QByteArray& delegate) {
     QQmlComponent component(&Engine);
-    component.setData("import QtQuick\nimport Tovrik.Ui\nRepeaterGrid { width: 200; rowSpacing: 10; delegate: " +
-                          delegate + " }",
-                      QUrl("qrc:/GridTest.qml"));
-    std::unique_ptr<QQuickItem> grid(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-        {{"model", QVariant::fromValue(static_cast<QObject*>(&Model))}})));
+    component.setData(
+        "import QtQuick\nimport Tovrik.Ui\nRepeaterGrid { width: 200; rowSpacing: 10; delegate: " + delegate + " }",
+        QUrl("qrc:/GridTest.qml"));
+    std::unique_ptr<QQuickItem> grid(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{"model", QVariant::fromValue(static_cast<QObject*>(&Model))}})));
     EXPECT_TRUE(grid) << component.errorString().toStdString();
     return grid;
   }
@@ -68,12 +68,25 @@ TEST_F(Grid, EveryRowIsAsTallAsItsTallestCellAfterAnyChangeOfTheModel) {
       Make("Item { required property int index; required property var row; implicitHeight: row.height }");
   const std::vector<std::pair<const char*, std::function<void()>>> changes{
       {"cells made with the grid", [] {}},
-      {"a reset to as many rows", [&] { Model.Set({80, 20, 50}); }},
-      {"a reset to more rows", [&] { Model.Set({10, 10, 90, 30, 15}); }},
-      {"a reset to fewer rows", [&] { Model.Set({70, 35}); }},
-      {"rows added", [&] { Model.Append({25, 45}); }},
+      {"a cell that grows after it is shown", [&] { Model.Edit(1, [](int& height) { height = 75; }); }},
+      {"a reset to as many rows",
+       [&] {
+         Model.Set({80, 20, 50});
+       }},
+      {"a reset to more rows",
+       [&] {
+         Model.Set({10, 10, 90, 30, 15});
+       }},
+      {"a reset to fewer rows",
+       [&] {
+         Model.Set({70, 35});
+       }},
+      {"rows added",
+       [&] {
+         Model.Append({25, 45});
+       }},
       {"a row removed", [&] { Model.RemoveIf([](int height) { return height == 70; }); }},
-      {"a cell that grows after it is shown", [&] { Model.Edit(2, [](int& height) { height = 120; }); }},
+      {"a new cell that grows after it is shown", [&] { Model.Edit(2, [](int& height) { height = 120; }); }},
       {"a cell that shrinks after it is shown", [&] { Model.Edit(0, [](int& height) { height = 5; }); }},
   };
   for (const auto& [change, make] : changes) {
