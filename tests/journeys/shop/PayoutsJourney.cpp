@@ -56,7 +56,7 @@ TEST_F(PayoutsJourney, TwoHalfFieldsShareARowAtAnyWidth) {
   QQuickItem& column = *groups.parentItem();
   const QQuickItem& number = See("streetNumber");
   const QQuickItem& subnumber = See("streetSubnumber");
-  for (const double width : {296.0, 296.25, 296.5, 296.75, 297.3, 369.6}) {
+  for (const double width : {296.0, 296.25, 296.5, 296.75, 297.3, 357.6}) {
     column.setWidth(width);
     // A grab lays the window out first.
     Window().grabWindow();
