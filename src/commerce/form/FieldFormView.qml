@@ -29,12 +29,13 @@ PageView {
                 spacing: Theme.gap
                 Layout.fillHeight: false
             }
-            // A half-width group shares its row with the next one. The groups take their width from the page and not
-            // from the Flow, whose size comes from theirs.
+            // A half-width group shares its row with the next one. The groups take their width from the Flow's own,
+            // which the layout rounds to whole pixels, and a half is rounded down, so that two always fit in a row.
             Flow {
                 id: groups
+                objectName: "FieldGroups"
 
-                readonly property real fullWidth: formHolder.width - 2 * formHolder.padding
+                readonly property real halfWidth: Math.max(0, Math.floor((width - spacing) / 2))
 
                 spacing: Theme.gap
                 Layout.fillWidth: true
@@ -46,7 +47,7 @@ PageView {
                     FieldGroupView {
                         required property var modelData
 
-                        width: modelData.half ? (groups.fullWidth - groups.spacing) / 2 : groups.fullWidth
+                        width: modelData.half ? groups.halfWidth : groups.width
                         form: root.form
                         group: modelData
                     }

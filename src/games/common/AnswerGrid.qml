@@ -19,12 +19,7 @@ Item {
     readonly property int rows: Math.ceil(buttons.count / columns)
     readonly property real cellWidth: (width - (columns - 1) * Theme.gap) / columns
     // Side by side, the buttons are as tall as the tallest, and share the height that the grid is given.
-    readonly property real tallest: {
-        let most = 0;
-        for (let index = 0; index < buttons.count; ++index)
-            most = Math.max(most, buttons.itemAt(index)?.implicitHeight ?? 0);
-        return most;
-    }
+    readonly property real tallest: Math.max(0, ...buttons.heights)
     readonly property real cellHeight: Math.max(tallest, (height - (rows - 1) * Theme.gap) / Math.max(1, rows))
 
     signal chosen(int index)
@@ -47,7 +42,7 @@ Item {
         rowSpacing: Theme.gap
         columnSpacing: Theme.gap
 
-        Repeater {
+        MeasuredRepeater {
             id: buttons
             model: root.answers
 

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 // The cells that a model makes, in columns of one width, every cell of a row as tall as the row's tallest, for use
-// inside a layout. Its delegate declares `required property int index`, by which its cell is found. Every cell takes
-// its place, shown or not. Given more height than it needs, as with Layout.fillHeight, its rows share what is left.
+// inside a layout. Its delegate declares `required property int index`, by which its cell is placed; one that does not
+// is named in the log. Every cell takes its place, shown or not. Given more height than it needs, as with Layout.fillHeight, its rows share what is left.
 //
 // A Qt Quick layout must never hold items that a Repeater makes: it keeps the children that it arranged until its next
 // polish, a layout above it can resize it before that, and it then measures items that have since been deleted. So
@@ -24,10 +24,11 @@ Item {
     readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
     readonly property var rowHeights: {
         const heights = new Array(rowCount).fill(0);
-        for (let index = 0; index < count; ++index) {
+        cells.heights.forEach((height, index) => {
             const row = Math.floor(index / columns);
-            heights[row] = Math.max(heights[row], cells.itemAt(index)?.implicitHeight ?? 0);
-        }
+            if (row < rowCount)
+                heights[row] = Math.max(heights[row], height);
+        });
         return heights;
     }
     readonly property var shownHeights: {
@@ -56,9 +57,11 @@ Item {
     Layout.fillWidth: true
     Layout.fillHeight: false
 
-    Repeater {
+    MeasuredRepeater {
         id: cells
         onItemAdded: (index, item) => {
+            if (item.index === undefined)
+                console.error(`${cells.delegate.url}: a delegate of RepeaterGrid declares no "required property int index"`);
             item.x = Qt.binding(() => root.columnOf(item.index) * (root.cellWidth + root.columnSpacing));
             item.y = Qt.binding(() => root.rowTops[Math.floor(item.index / root.columns)] ?? 0);
             item.width = Qt.binding(() => root.cellWidth);

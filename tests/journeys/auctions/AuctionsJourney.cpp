@@ -1,3 +1,4 @@
+#include <QJsonDocument>
 #include <QQuickItem>
 
 #include "support/window/Journey.h"
@@ -6,6 +7,10 @@ namespace {
 
 constexpr auto kBids = "POST /auctions/{id}/bids";
 constexpr auto kPersonalNumber = "0101994715012";
+constexpr auto kShortBicycle = "Lagan aluminijumski ram i sedam brzina.";
+constexpr auto kLongBicycle =
+    "Lagan aluminijumski ram, sedam brzina i korpa za pijacu. Stiže sklopljen i spreman za prvu vožnju pored reke, sa "
+    "zvoncem, svetlima i blatobranima. Uz njega dobijaš bravu sa dva ključa i garanciju na ram od pet godina.";
 
 }  // namespace
 
@@ -26,6 +31,50 @@ struct AuctionsJourney : Journey {
   }
 
   int Diamonds() { return Server.User("medena_mila")["diamonds"].toInt(); }
+
+  // The bicycle as the server shows it now, with this description.
+  QByteArray Bicycle(const QString& description) const {
+    QJsonObject auction = Server.Call("medena_mila", "GET /auctions/3").toObject();
+    auction["description"] = description;
+    return QJsonDocument(auction).toJson();
+  }
+
+  // Opens the page of the bicycle, which the player leads, and has a rival outbid her. The push that tells her opens
+  // the page again, with the description that the server has by then.
+  void OutbidOnItsPage(const QString& before, const QString& after, const QString& screenshot) {
+    QJsonArray auctions = Server.Call("medena_mila", "GET /auctions/active").toArray();
+    auctions[2] = QJsonDocument::fromJson(Bicycle(before)).object();
+    Server.Answer("GET /auctions/active", QJsonDocument(auctions).toJson());
+    LaunchToAuctions();
+    Tap(ScrollTo(2) + "/View");
+    SeeText("Item/Description", before);
+    ExpectTheCardToFit("Item/CloseActions");
+
+    Server.Control("rivalBid", {{"id", 3}});
+    Server.Answer("GET /auctions/3", Bicycle(after));
+    Server.Control("notify", {{"username", "medena_mila"},
+                              {"title", "Više ne vodiš"},
+                              {"text", "Gradski bicikl: ponuda je nadmašena."},
+                              {"data", QJsonObject{{"action", "AUCTION_OUTBID"}, {"target", "3"}}}});
+    Tap("NotificationPopup/TopButton");
+    SeeText("Item/Description", after);
+    ExpectTheCardToFit("Item/Bid");
+    Screenshot(screenshot);
+  }
+
+  // The card is as tall as what it holds, and the other bids start below it.
+  void ExpectTheCardToFit(const QString& button) {
+    const QQuickItem& card = See("Item");
+    Await(
+        "the card at its own height", [&] { return card.height() == card.implicitHeight(); }, 5s);
+    const QRectF box = card.mapRectToScene(card.boundingRect());
+    for (const QString& part : {QString("Item/Description"), QString("Item/Info"), button}) {
+      const QQuickItem& item = See(part);
+      EXPECT_TRUE(box.contains(item.mapRectToScene(item.boundingRect()))) << part.toStdString();
+    }
+    const QQuickItem& bids = See("BidsHolder");
+    EXPECT_GE(bids.mapRectToScene(bids.boundingRect()).top(), box.bottom());
+  }
 
   void FillDeliveryForm() {
     Type("fullName", "Mila Medic");
@@ -92,6 +141,14 @@ TEST_F(AuctionsJourney, BidsOnceLeadsAndIsOutbid) {
   Server.Control("rivalBid", {{"id", 1}});
   SeeText("Data-0/LeadingUser/Price", "500");
   EXPECT_EQ(Diamonds(), 12400);
+}
+
+TEST_F(AuctionsJourney, TheCardOnItsPageTakesTheHeightOfALongerDescriptionAfterAnOutbid) {
+  OutbidOnItsPage(kShortBicycle, kLongBicycle, "auctions-details-outbid-taller");
+}
+
+TEST_F(AuctionsJourney, TheCardOnItsPageTakesTheHeightOfAShorterDescriptionAfterAnOutbid) {
+  OutbidOnItsPage(kLongBicycle, kShortBicycle, "auctions-details-outbid-shorter");
 }
 
 TEST_F(AuctionsJourney, OnlySomeoneWhoBidIsToldOfBeingOutbid) {

@@ -48,6 +48,24 @@ TEST_F(PayoutsJourney, TheNextKeyWalksTheFormAndKeepsTheInputInView) {
   }
 }
 
+TEST_F(PayoutsJourney, TwoHalfFieldsShareARowAtAnyWidth) {
+  LaunchToShop();
+  Tap("vouchers_plan_1");
+  // The column of the page, as wide as no whole number of pixels, as at a scale factor.
+  const QQuickItem& groups = See("FieldGroups");
+  QQuickItem& column = *groups.parentItem();
+  const QQuickItem& number = See("streetNumber");
+  const QQuickItem& subnumber = See("streetSubnumber");
+  for (const double width : {296.0, 296.25, 296.5, 296.75, 297.3, 357.6}) {
+    column.setWidth(width);
+    // A grab lays the window out first.
+    Window().grabWindow();
+    EXPECT_EQ(number.mapToItem(&column, {}).y(), subnumber.mapToItem(&column, {}).y()) << width;
+    EXPECT_LE(subnumber.mapToItem(&groups, {subnumber.width(), 0}).x(), groups.width()) << width;
+  }
+  Screenshot("payouts-voucher-halves");
+}
+
 TEST_F(PayoutsJourney, OrdersAChequeByBankAndKeepsTheDetailsOutOfTheLog) {
   LaunchToShop();
   Tap("TabBank");

@@ -1,0 +1,35 @@
+import QtQuick
+
+Item {
+    id: root
+
+    readonly property real first: cells.itemAt(0)?.implicitHeight ?? 0
+    readonly property real tallest: {
+        let most = 0;
+        for (let index = 0; index < cells.count; ++index)
+            most = Math.max(most, cells.itemAt(index).implicitHeight);
+        return most;
+    }
+    property real measured: 0
+
+    function measure() {
+        measured = cells.itemAt(0)?.implicitHeight ?? 0;
+    }
+
+    height: cells.itemAt(0).height // itemAt() in a comment is no call
+    onWidthChanged: measure()
+    Component.onCompleted: {
+        if (cells.count > 0)
+            measured = cells.itemAt(0).implicitHeight;
+    }
+
+    Repeater {
+        id: cells
+        model: 3
+        onItemAdded: (index, item) => root.measure()
+
+        Item {
+            y: parent.childAt(0, 0)?.height ?? 0
+        }
+    }
+}
