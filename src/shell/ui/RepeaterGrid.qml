@@ -3,7 +3,8 @@ import QtQuick.Layouts
 
 // The cells that a model makes, in columns of one width, every cell of a row as tall as the row's tallest, for use
 // inside a layout. Its delegate declares `required property int index`, by which its cell is placed; one that does not
-// is named in the log. Every cell takes its place, shown or not. Given more height than it needs, as with Layout.fillHeight, its rows share what is left.
+// is named in the log. Every cell takes its place, shown or not. Given more height than it needs, as with
+// Layout.fillHeight, its rows share what is left.
 //
 // A Qt Quick layout must never hold items that a Repeater makes: it keeps the children that it arranged until its next
 // polish, a layout above it can resize it before that, and it then measures items that have since been deleted. So
