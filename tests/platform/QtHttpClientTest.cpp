@@ -132,7 +132,7 @@ TEST_F(QtHttpClientTest, AnAnswerWithoutEndFailsWithinItsBound) {
   EXPECT_LT(most - before, kMemoryBound);
   ASSERT_TRUE(response);
   EXPECT_EQ(response->Status, 0);
-  EXPECT_EQ(response->TransportError, "the answer to GET passed 16777216 bytes");
+  EXPECT_EQ(response->TransportError, "the answer to GET passed 16 MiB");
 }
 
 TEST_F(QtHttpClientTest, AnAnswerPastItsBoundFailsAndOneAtItArrives) {
@@ -156,7 +156,7 @@ TEST_F(QtHttpClientTest, AnAnswerPastItsBoundFailsAndOneAtItArrives) {
     EXPECT_EQ(response.Status, c.Status) << c.Name;
     EXPECT_EQ(response.Body.size(), c.Status == 0 ? 0 : kLimit) << c.Name;
     if (c.Status == 0) {
-      EXPECT_EQ(response.TransportError, "the answer to POST passed 16777216 bytes") << c.Name;
+      EXPECT_EQ(response.TransportError, "the answer to POST passed 16 MiB") << c.Name;
     }
   }
 }

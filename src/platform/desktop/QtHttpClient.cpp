@@ -39,7 +39,7 @@ class BoundedAnswer final : public QObject {
   BoundedAnswer(QNetworkReply& reply, const QByteArray& verb)
       : QObject(&reply),
         _reply(reply),
-        _tooLarge("the answer to " + verb + " passed " + QString::number(QtHttpClient::kAnswerLimit) + " bytes") {
+        _tooLarge("the answer to " + verb + " passed " + QString::number(QtHttpClient::kAnswerLimit >> 20) + " MiB") {
     // Else Qt reads ahead into memory as fast as the data comes, whatever is taken of it.
     reply.setReadBufferSize(kReadAhead);
     connect(&reply, &QNetworkReply::metaDataChanged, this, [this, isHead = verb == "HEAD"] {
