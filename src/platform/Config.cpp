@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -21,7 +22,14 @@ class Members {
   void Read(const QString& name, bool& flag) const {
     flag = Typed(name, QJsonValue::Bool, "true or false").toBool(flag);
   }
-  QJsonArray List(const QString& name) const { return Typed(name, QJsonValue::Array, "a list").toArray(); }
+  // Its items are checked as members are.
+  QJsonArray List(const QString& name, QJsonValue::Type itemType, const QString& expected) const {
+    const QJsonArray items = Typed(name, QJsonValue::Array, "a list of " + expected).toArray();
+    if (std::ranges::any_of(items, [&](const QJsonValue& item) { return item.type() != itemType; })) {
+      Refuse(name + " must be a list of " + expected);
+    }
+    return items;
+  }
 
   template <class Enum>
   void Read(const QString& name, Enum& value, const QStringList& names) const {
@@ -77,9 +85,13 @@ Config Config::Load(const QString& path) {
   members.Read("ThirdNetworkIosId", config.ThirdNetworkIosId);
   members.Read("ThirdNetworkAndroidId", config.ThirdNetworkAndroidId);
   members.Read("ThirdNetworkTestMode", config.ThirdNetworkTestMode);
-  for (const auto& token : members.List("AdTokens")) config.AdTokens.push_back(ReadAdToken(Members(token.toObject())));
+  for (const auto& token : members.List("AdTokens", QJsonValue::Object, "objects")) {
+    config.AdTokens.push_back(ReadAdToken(Members(token.toObject())));
+  }
   members.Read("logHttpResponse", config.logHttpResponse);
-  for (const auto& id : members.List("TestDeviceIds")) config.TestDeviceIds.append(id.toString());
+  for (const auto& id : members.List("TestDeviceIds", QJsonValue::String, "texts")) {
+    config.TestDeviceIds.append(id.toString());
+  }
   members.Read("DefaultSocketUrl", config.DefaultSocketUrl);
   members.Read("PortalUrl", config.PortalUrl);
   members.Read("AndroidRatingURI", config.AndroidRatingURI);
@@ -89,5 +101,7 @@ Config Config::Load(const QString& path) {
   if (api.host().isEmpty() || (api.scheme() != "http" && api.scheme() != "https")) {
     Refuse("ApiUrl must be the http or https address of the service");
   }
+  // The client credential, the sign-in's phone number and code, and every token go to this address.
+  if (config.IsProduction() && api.scheme() != "https") Refuse("ApiUrl must be an https address in PRODUCTION");
   return config;
 }

@@ -34,6 +34,6 @@ class HttpClient {
   virtual void SetLogLevel(LogLevel level) = 0;
 
   // Completes once, on the main thread and never inside this call. Disposing aborts the exchange, which then does not
-  // complete.
+  // complete. An answer past the client's bound of size or time ends as a transport failure.
   virtual Subscription Send(const HttpRequest& request, Completion completion) = 0;
 };

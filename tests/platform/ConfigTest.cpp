@@ -25,6 +25,12 @@ TEST(Config, IsProductionWithoutACredentialUnlessTheFileSaysOtherwise) {
   EXPECT_EQ(full.ENV, Config::Environment::DEV);
   EXPECT_EQ(full.client_secret, "s");
   EXPECT_EQ(full.AdTokens.at(0).AdType, Config::AdType::Challenge);
+
+  for (const char* taken :
+       {R"({"ApiUrl": "https://a", "ENV": "PRODUCTION"})", R"({"ApiUrl": "http://a", "ENV": "DEV"})",
+        R"({"ApiUrl": "http://a", "ENV": "TEST", "TestDeviceIds": ["d"], "AdTokens": [{}]})"}) {
+    EXPECT_NO_THROW(LoadText(taken)) << taken;
+  }
 }
 
 TEST(Config, SaysWhatIsWrongWithAFile) {
@@ -35,6 +41,10 @@ TEST(Config, SaysWhatIsWrongWithAFile) {
       {R"({"ApiUrl": "api.example"})", "ApiUrl"},
       {R"({"ApiUrl": "http://a", "ENV": "prod"})", "ENV must be one of"},
       {R"({"ApiUrl": "http://a", "logHttpResponse": "yes"})", "logHttpResponse"},
+      {R"({"ApiUrl": "http://a", "ENV": "PRODUCTION"})", "ApiUrl must be an https address in PRODUCTION"},
+      {R"({"ApiUrl": "http://a"})", "ApiUrl must be an https address in PRODUCTION"},
+      {R"({"ApiUrl": "https://a", "AdTokens": [5]})", "AdTokens must be a list of objects"},
+      {R"({"ApiUrl": "https://a", "TestDeviceIds": ["d", 1]})", "TestDeviceIds must be a list of texts"},
   };
   for (const auto& wrong : cases) {
     EXPECT_THAT([&] { LoadText(wrong.first); },

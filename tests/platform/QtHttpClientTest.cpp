@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -6,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/desktop/QtHttpClient.h"
+#include "support/FakeClock.h"
 #include "support/RawHttpServer.h"
 #include "support/Testing.h"
 
@@ -19,11 +24,19 @@ HttpResponse Exchange(HttpClient& client, const HttpRequest& request) {
   return response.value_or(HttpResponse());
 }
 
+// Resident memory of the process, in bytes.
+qint64 Resident() {
+  QFile pages("/proc/self/statm");
+  if (!pages.open(QFile::ReadOnly)) return 0;
+  return pages.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
 struct QtHttpClientTest : testing::Test {
   HttpResponse Send(const QByteArray& verb, const QByteArray& body = {}) {
     return Exchange(client, {verb, server.Url(), {{"Authorization", "Bearer a"}}, body});
   }
 
+  FakeClock time;
   RawHttpServer server;
   QtHttpClient client;
 };
@@ -74,7 +87,7 @@ TEST_F(QtHttpClientTest, ALargeBodyArrivesWhole) {
   EXPECT_TRUE(server.Received[0].Body == body);
 }
 
-TEST_F(QtHttpClientTest, AStallOrAResponseThatBreaksOffIsATransportFailure) {
+TEST_F(QtHttpClientTest, AStallALateAnswerOrOneThatBreaksOffIsATransportFailure) {
   QtHttpClient impatient(200ms);
   for (const char* verb : {"GET", "POST"}) {
     server.OnRequest = nullptr;
@@ -84,6 +97,67 @@ TEST_F(QtHttpClientTest, AStallOrAResponseThatBreaksOffIsATransportFailure) {
       request.Socket->disconnectFromHost();
     };
     EXPECT_EQ(Send(verb).Status, 0);
+  }
+
+  server.OnRequest = [](const auto& request) {
+    request.Socket->write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf");
+  };
+  std::optional<HttpResponse> late;
+  const Subscription running = client.Send({"GET", server.Url()}, [&](const auto& response) { late = response; });
+  ASSERT_TRUE(WaitUntil([&] { return !server.Received.empty(); }));
+  time.Advance(QtHttpClient::kDeadline - 1ms);
+  EXPECT_FALSE(late);
+  time.Advance(1ms);
+  ASSERT_TRUE(WaitUntil([&] { return late.has_value(); }));
+  EXPECT_EQ(late->Status, 0);
+  EXPECT_EQ(late->TransportError, "GET took longer than 180 s");
+}
+
+TEST_F(QtHttpClientTest, AnAnswerWithoutEndFailsWithinItsBound) {
+  const QByteArray piece(64 << 10, 'x');
+  server.OnRequest = [&](const auto& request) {
+    request.ReplyWithoutEnd("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                            QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+  };
+  constexpr qint64 kMemoryBound = 4 * QtHttpClient::kAnswerLimit;
+  const qint64 before = Resident();
+  qint64 most = before;
+  std::optional<HttpResponse> response;
+  const Subscription running = client.Send({"GET", server.Url()}, [&](const auto& arrived) { response = arrived; });
+  // Without the pauses of WaitUntil, so that the answer flows as fast as it can.
+  for (QDeadlineTimer patience(30s); !response && most - before <= kMemoryBound && !patience.hasExpired();) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    most = std::max(most, Resident());
+  }
+  EXPECT_LT(most - before, kMemoryBound);
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->Status, 0);
+  EXPECT_EQ(response->TransportError, "the answer to GET passed 16 MiB");
+}
+
+TEST_F(QtHttpClientTest, AnAnswerPastItsBoundFailsAndOneAtItArrives) {
+  constexpr qint64 kLimit = QtHttpClient::kAnswerLimit;
+  const auto chunked = [](const QByteArray& body) {
+    return "HTTP/1.1 404 X\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray::number(body.size(), 16) + "\r\n" +
+           body + "\r\n0\r\n\r\n";
+  };
+  const struct {
+    const char* Name;
+    QByteArray Answer;
+    int Status;
+  } cases[] = {
+      {"announced", "HTTP/1.1 200 X\r\nContent-Length: " + QByteArray::number(kLimit + 1) + "\r\n\r\nx", 0},
+      {"counted", chunked(QByteArray(kLimit + 1, 'x')), 0},
+      {"at the bound", chunked(QByteArray(kLimit, 'x')), 404},
+  };
+  for (const auto& c : cases) {
+    server.OnRequest = [&](const auto& request) { request.Socket->write(c.Answer); };
+    const HttpResponse response = Send("POST");
+    EXPECT_EQ(response.Status, c.Status) << c.Name;
+    EXPECT_EQ(response.Body.size(), c.Status == 0 ? 0 : kLimit) << c.Name;
+    if (c.Status == 0) {
+      EXPECT_EQ(response.TransportError, "the answer to POST passed 16 MiB") << c.Name;
+    }
   }
 }
 

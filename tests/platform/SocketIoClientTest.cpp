@@ -8,6 +8,7 @@
 #include "support/DevServer.h"
 #include "support/FakeClock.h"
 #include "support/LogCapture.h"
+#include "support/RawHttpServer.h"
 #include "support/Testing.h"
 
 namespace {
@@ -140,6 +141,38 @@ TEST_F(SocketIo, GivesUpOnASilentServerAfterTwentySeconds) {
   EXPECT_THAT(Seen, ElementsAre());
   Time.Advance(1ms);
   EXPECT_THAT(Seen, ElementsAre("failed"));
+}
+
+TEST_F(SocketIo, EndsTheConnectionAtAFrameOverItsLimitBeforeThePayloadArrives) {
+  // An unmasked text frame's head, with the length in the form that Qt asks for.
+  const auto head = [](qint64 length) {
+    if (length < 126) return QByteArray("\x81") + char(length);
+    QByteArray bytes("\x81\x7f");
+    for (int shift = 56; shift >= 0; shift -= 8) bytes += char(length >> shift);
+    return bytes;
+  };
+  const QByteArray handshake = R"(0{"sid":"s","pingInterval":25000,"pingTimeout":20000,"maxPayload":1000})";
+  const std::pair<QByteArray, qint64> cases[] = {{"", 64 << 20}, {handshake, 64 << 10}};
+  for (const auto& [opening, announced] : cases) {
+    Renew();
+    RawHttpServer server;
+    QPointer<QTcpSocket> peer;
+    server.OnRequest = [&](const auto& request) {
+      request.Upgrade();
+      peer = request.Socket;
+      if (!opening.isEmpty()) peer->write(head(opening.size()) + opening);
+    };
+    Client->Open(server.Url());
+    // After the handshake, the client's answer to it.
+    ASSERT_TRUE(WaitUntil([&] { return peer && (opening.isEmpty() || peer->bytesAvailable() > 0); }));
+    peer->write(head(announced) + QByteArray(1000, 'x'));
+    // Qt itself gives up on a frame whose payload stops only after 5 s.
+    EXPECT_TRUE(WaitUntil([&] { return peer->state() == QTcpSocket::UnconnectedState; }, 2s)) << announced;
+    EXPECT_THAT(Seen, ElementsAre("failed"));
+    EXPECT_TRUE(Log.Has(QString("the server sent a frame over %1 bytes").arg(opening.isEmpty() ? 1'000'016 : 1016)));
+    Time.Advance(5s);
+    EXPECT_TRUE(WaitUntil([&] { return server.Connections == 2; })) << announced;
+  }
 }
 
 TEST_F(SocketIo, AnUnusableAddressFailsAfterOpenHasReturned) {

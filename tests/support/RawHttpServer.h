@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCryptographicHash>
 #include <QMap>
 #include <QPointer>
 #include <QTcpServer>
@@ -13,6 +14,25 @@ class RawHttpServer {
     void Reply(const QByteArray& body, int status = 200, const QByteArray& headers = {}) const {
       Socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\n" + headers +
                     "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    }
+
+    // Writes the head, then the piece again and again for as long as the client takes them.
+    void ReplyWithoutEnd(const QByteArray& head, const QByteArray& piece) const {
+      Socket->write(head);
+      const auto more = [socket = Socket, piece] {
+        while (socket->bytesToWrite() < 4 * piece.size() && socket->write(piece) > 0) {
+        }
+      };
+      QObject::connect(Socket, &QTcpSocket::bytesWritten, Socket, more);
+      more();
+    }
+
+    // Accepts a WebSocket upgrade; what the client sends then stays unread.
+    void Upgrade() const {
+      const QByteArray key = Headers.value("sec-websocket-key") + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+      const QByteArray accept = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toBase64();
+      Socket->write("HTTP/1.1 101 X\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " + accept +
+                    "\r\n\r\n");
     }
 
     // The verb and the target, such as "GET /news".

@@ -1,5 +1,6 @@
 #include "backend/realtime/ApiSocketIO.h"
 
+#include "backend/rest/Redact.h"
 #include "backend/signin/UserDataManager.h"
 #include "platform/Clock.h"
 
@@ -16,7 +17,17 @@ ApiSocketIO::ApiSocketIO(const Config& config, SocketClient& client, IShell& she
 
 void ApiSocketIO::Connect() {
   const QString configured = _shell.SocketUrl();
-  _client.Open(QUrl(configured.isNull() ? _config.DefaultSocketUrl : configured));
+  const QUrl endpoint(configured.isNull() ? _config.DefaultSocketUrl : configured);
+  // The rooms, a team's token among them, and all that the server sends would go in the clear beside a secure service.
+  const bool isSecure = endpoint.scheme() == "https" || endpoint.scheme() == "wss";
+  if (!isSecure && QUrl(_config.ApiUrl).scheme() == "https") {
+    if (std::exchange(_refused, endpoint) != endpoint) {
+      qWarning().noquote() << "Socket: stays down, since the service is secure and the channel's address is not:"
+                           << Redact::Uri(endpoint);
+    }
+    return;
+  }
+  _client.Open(endpoint);
 }
 
 void ApiSocketIO::Disconnect() { _client.Close(); }

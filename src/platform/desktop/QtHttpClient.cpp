@@ -4,6 +4,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include "platform/Clock.h"
+
 namespace {
 
 constexpr int kIdleConnectionSeconds = 300;
@@ -31,15 +33,63 @@ class OneShotBody final : public QIODevice {
   QByteArray _rest;
 };
 
-HttpResponse ResponseOf(QNetworkReply& reply) {
-  const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const QNetworkReply::NetworkError error = reply.error();
-  // Qt counts a refusal as an error too, while a response that broke off still has its status.
-  const bool isRefusal = status >= 400 && error >= QNetworkReply::ContentAccessDenied;
-  if (status != 0 && (error == QNetworkReply::NoError || isRefusal)) return {status, reply.readAll()};
-  if (error == QNetworkReply::NoError) return {};
-  return {.TransportError = error == QNetworkReply::OperationCanceledError ? "Timed out" : reply.errorString()};
-}
+// Takes in one answer within its size and time, and ends the exchange past either. A child of its reply.
+class BoundedAnswer final : public QObject {
+ public:
+  BoundedAnswer(QNetworkReply& reply, const QByteArray& verb)
+      : QObject(&reply),
+        _reply(reply),
+        _tooLarge("the answer to " + verb + " passed " + QString::number(QtHttpClient::kAnswerLimit >> 20) + " MiB") {
+    // Else Qt reads ahead into memory as fast as the data comes, whatever is taken of it.
+    reply.setReadBufferSize(kReadAhead);
+    connect(&reply, &QNetworkReply::metaDataChanged, this, [this, isHead = verb == "HEAD"] {
+      // The length that HEAD announces is that of an answer it does not get.
+      if (!isHead && _reply.header(QNetworkRequest::ContentLengthHeader).toLongLong() > QtHttpClient::kAnswerLimit) {
+        Refuse(_tooLarge);
+      }
+    });
+    connect(&reply, &QNetworkReply::readyRead, this, [this] { Take(); });
+    const QString late = verb + " took longer than " + QString::number(QtHttpClient::kDeadline / 1s) + " s";
+    _deadline = Clock::Instance().After(QtHttpClient::kDeadline, [this, late] { Refuse(late); });
+  }
+
+  HttpResponse Response() {
+    Take();
+    if (!_refusal.isEmpty()) return {.TransportError = _refusal};
+    const int status = _reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = _reply.error();
+    // Qt counts a refusal as an error too, while a response that broke off still has its status.
+    const bool isRefusal = status >= 400 && error >= QNetworkReply::ContentAccessDenied;
+    if (status != 0 && (error == QNetworkReply::NoError || isRefusal)) return {status, std::move(_body)};
+    if (error == QNetworkReply::NoError) return {};
+    return {.TransportError = error == QNetworkReply::OperationCanceledError ? "Timed out" : _reply.errorString()};
+  }
+
+ private:
+  static constexpr qint64 kReadAhead = 64 << 10;
+
+  void Take() {
+    // A reply that failed is closed.
+    if (!_refusal.isEmpty() || !_reply.isOpen()) return;
+    _body += _reply.read(QtHttpClient::kAnswerLimit + 1 - _body.size());
+    if (_body.size() > QtHttpClient::kAnswerLimit) Refuse(_tooLarge);
+  }
+
+  void Refuse(const QString& reason) {
+    if (!_refusal.isEmpty()) return;
+    _refusal = reason;
+    _body.clear();
+    _deadline.Dispose();
+    // Not within the reply's own signal, which Qt does not expect to end it.
+    QMetaObject::invokeMethod(&_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+  }
+
+  QNetworkReply& _reply;
+  const QString _tooLarge;
+  QByteArray _body;
+  QString _refusal;
+  Subscription _deadline;
+};
 
 }  // namespace
 
@@ -52,10 +102,12 @@ void QtHttpClient::SetLogLevel(LogLevel level) {
 
 Subscription QtHttpClient::Send(const HttpRequest& request, Completion completion) {
   const QPointer reply = Start(request);
-  const auto finished = QObject::connect(reply, &QNetworkReply::finished, [reply, complete = std::move(completion)] {
-    reply->deleteLater();
-    complete(ResponseOf(*reply));
-  });
+  auto* answer = new BoundedAnswer(*reply, request.Verb);
+  const auto finished =
+      QObject::connect(reply, &QNetworkReply::finished, [reply, answer, complete = std::move(completion)] {
+        reply->deleteLater();
+        complete(answer->Response());
+      });
   return Subscription([reply, finished] {
     QObject::disconnect(finished);
     if (!reply) return;

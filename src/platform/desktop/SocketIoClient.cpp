@@ -40,12 +40,27 @@ void SocketIoClient::Attempt() {
   const auto listen = [socket = _socket.get()](auto signal, auto handler) {
     connect(socket, signal, socket, handler, Qt::QueuedConnection);
   };
-  const auto lose = [this] { Lose(_socket->errorString()); };
+  const auto lose = [this] {
+    if (_socket->closeCode() != QWebSocketProtocol::CloseCodeTooMuchData) return Lose(_socket->errorString());
+    qWarning("Socket: closed the connection, since the server sent a frame over %lld bytes",
+             _socket->maxAllowedIncomingMessageSize());
+    Lose("The server sent a frame over the limit");
+  };
   listen(&QWebSocket::textMessageReceived, [this](const QString& message) { Handle(message); });
   listen(&QWebSocket::disconnected, lose);
   listen(qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), lose);
+  Limit(kDefaultMaxPayload);
   ExpectWithin(kConnectTimeout);
   _socket->open(_address);
+}
+
+// A frame over the limit ends the connection as soon as its length is read, before its payload is taken in.
+void SocketIoClient::Limit(qint64 maxPayload) {
+  // The figure counts an Engine.IO packet; the room left covers a server that counts it without its type digits.
+  constexpr qint64 kFramingSlack = 16;
+  const qint64 limit = std::min(maxPayload > 0 ? maxPayload : kDefaultMaxPayload, kLargestMaxPayload) + kFramingSlack;
+  _socket->setMaxAllowedIncomingFrameSize(limit);
+  _socket->setMaxAllowedIncomingMessageSize(limit);
 }
 
 // A signal is always the last step, since its handler may destroy this client.
@@ -57,6 +72,7 @@ void SocketIoClient::Handle(const QString& message) {
   if (frame.Kind == Type::Open && _phase == Phase::AwaitingHandshake) {
     _phase = Phase::AwaitingConnect;
     _patience = frame.Patience;
+    Limit(frame.MaxPayload);
     _socket->sendTextMessage(SocketIoFrame::kConnect);
   } else if (frame.Kind == Type::Connect && _phase == Phase::AwaitingConnect) {
     _phase = Phase::Connected;

@@ -12,6 +12,11 @@ class QWebSocket;
 class SocketIoClient final : public SocketClient {
  public:
   static constexpr Duration kConnectTimeout = 20s;
+  // The largest packet taken before the server has named its own, or when it names none: the figure that servers
+  // name by default.
+  static constexpr qint64 kDefaultMaxPayload = 1'000'000;
+  // The largest packet taken whatever a server names, since a frame is taken in whole before it is read.
+  static constexpr qint64 kLargestMaxPayload = 16 << 20;
 
   // Doubles from 1 s with every retry, spread by a jitter of -0.5 to 0.5, and never exceeds 5 s.
   static Duration RetryDelay(int earlierRetries, double jitter);
@@ -27,6 +32,7 @@ class SocketIoClient final : public SocketClient {
   enum class Phase { Closed, AwaitingRetry, AwaitingHandshake, AwaitingConnect, Connected };
 
   void Attempt();
+  void Limit(qint64 maxPayload);
   void Handle(const QString& message);
   void ExpectWithin(Duration span);
   void Lose(const QString& reason);

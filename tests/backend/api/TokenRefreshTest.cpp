@@ -8,6 +8,17 @@ namespace {
 
 using RefreshOverSocket = SocketFixture;
 
+TEST_F(RefreshOverSocket, AnAnswerWithoutEndFailsAsALostConnectionAndSaysWhy) {
+  server.OnRequest = [](const RawHttpServer::Request& request) {
+    request.ReplyWithoutEnd("HTTP/1.1 200 OK\r\nContent-Length: 999999999999\r\n\r\n", QByteArray(64 << 10, '{'));
+  };
+  Start(api.Config());
+  ASSERT_TRUE(WaitUntil([this] { return !outcomes.isEmpty(); }));
+  EXPECT_THAT(outcomes, testing::ElementsAre("0"));
+  EXPECT_TRUE(shell.ShowsConnectionError);
+  EXPECT_TRUE(log.Has("Empty response: the answer to GET passed 16 MiB url: " + Url() + "/apps/config"));
+}
+
 TEST_F(RefreshOverSocket, ManySimultaneous401sCauseOneRefresh) {
   int refreshes = 0;
   server.OnRequest = [&](const RawHttpServer::Request& request) {

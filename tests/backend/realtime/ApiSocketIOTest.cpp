@@ -6,6 +6,7 @@
 #include "support/FakeShell.h"
 #include "support/FakeSocketClient.h"
 #include "support/LogCapture.h"
+#include "support/RawHttpServer.h"
 #include "support/Testing.h"
 
 namespace {
@@ -129,6 +130,25 @@ TEST_F(ChannelRules, TheLogHoldsNoTeamTokenAndInProductionNoPayload) {
   Client.Receive("TRIVIA_QUIZ_UPDATE");
   EXPECT_TRUE(Log.Has("Socket: OnConnect!"));
   EXPECT_FALSE(Log.Has("QUIZ_UPDATE"));
+}
+
+using RealChannel = Channel<SocketIoClient>;
+
+TEST_F(RealChannel, BesideASecureServiceStaysDownRatherThanGoInTheClear) {
+  const RawHttpServer server;
+  Settings.ApiUrl = "https://api.test";
+  Settings.DefaultSocketUrl = server.Url() + "/socket.io/";
+  for (const QString& named : {QString(), server.Url(), server.Url("ws://127.0.0.1") + "/socket.io/"}) {
+    Shell.Socket = named;
+    for (int attempt = 0; attempt < 2; ++attempt) Socket.Connect();
+    Time.Advance(1min);
+    std::ignore = WaitUntil([] { return false; }, 100ms);
+    const QString address = named.isNull() ? Settings.DefaultSocketUrl : named;
+    const QRegularExpression line(QRegularExpression::escape("the channel's address is not: " + address) + '$');
+    EXPECT_EQ(Log.Lines().filter(line).size(), 1) << address;
+  }
+  EXPECT_EQ(server.Connections, 0);
+  EXPECT_FALSE(Shell.ShowsConnectionError);
 }
 
 struct LiveChannel : Channel<SocketIoClient> {
