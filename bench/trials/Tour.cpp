@@ -27,7 +27,10 @@ Tour::Tour()
               {"surveyQuestions", 1},
               {"auctionRivals", false},
               {"auctionQuestionSeconds", 60},
-              {"teamReplySeconds", 3600}}) {}
+              {"teamReplySeconds", 3600}}) {
+  // The tour draws a page, which the browser engine refuses to root with its sandbox.
+  Options = {"--no-sandbox"};
+}
 
 void Tour::Walk() {
   Launch();

@@ -1,26 +1,20 @@
-#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
 #include <iostream>
 
 #include "main/Application.h"
+#include "main/CommandLine.h"
 #include "main/DesktopPlatform.h"
 #include "main/MainWindow.h"
 
 namespace {
 
 // Read before anything needs a display, so that a bad file is reported as just that.
-std::optional<Config> ConfigFrom(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.addOption({"config", "The configuration file.", "FILE"});
-  if (!parser.parse(arguments) || !parser.isSet("config")) {
-    std::cerr << "usage: tovrik --config FILE\n";
-    return std::nullopt;
-  }
+std::optional<Config> ConfigFrom(const QString& file) {
   try {
-    return Config::Load(parser.value("config"));
+    return Config::Load(file);
   } catch (const Config::Invalid& invalid) {
-    std::cerr << "tovrik: " << parser.value("config").toStdString() << ": " << invalid.what() << '\n';
+    std::cerr << "tovrik: " << file.toStdString() << ": " << invalid.what() << '\n';
     return std::nullopt;
   }
 }
@@ -28,8 +22,14 @@ std::optional<Config> ConfigFrom(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto config = ConfigFrom(QStringList(argv, argv + argc));
+  const auto options = CommandLine::Parse(QStringList(argv, argv + argc));
+  if (!options || options->ConfigFile.isEmpty()) {
+    std::cerr << CommandLine::kUsage << '\n';
+    return EXIT_FAILURE;
+  }
+  const auto config = ConfigFrom(options->ConfigFile);
   if (!config) return EXIT_FAILURE;
+  options->Apply();
 
   MainWindow::PrepareProcess();
   const QGuiApplication process(argc, argv);

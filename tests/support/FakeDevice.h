@@ -8,10 +8,12 @@ struct FakeDevice final : Device {
   void SetVideoMode(bool on) override { VideoMode = on; }
   void SetNeverSleep(bool on) override { NeverSleep = on; }
   void Quit() override { HasQuit = true; }
+  bool WebEngineRefuses() const override { return RefusesPages; }
 
   QLocale::Language Language = QLocale::Serbian;
   QStringList OpenedUrls;
   bool VideoMode = false;
   bool NeverSleep = false;
   bool HasQuit = false;
+  bool RefusesPages = false;
 };

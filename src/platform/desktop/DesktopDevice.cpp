@@ -1,8 +1,19 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
+
+namespace {
+
+// Set at all, even empty, it turns the sandbox off.
+constexpr auto kSandboxOff = "QTWEBENGINE_DISABLE_SANDBOX";
+// Switches for the engine, which may also turn it off.
+constexpr auto kEngineSwitches = "QTWEBENGINE_CHROMIUM_FLAGS";
+
+}  // namespace
 
 void DesktopDevice::Watch(QWindow& window) {
   window.installEventFilter(this);
@@ -17,6 +28,15 @@ QLocale::Language DesktopDevice::SystemLanguage() const { return QLocale::system
 void DesktopDevice::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 void DesktopDevice::Quit() { QCoreApplication::quit(); }
+
+bool DesktopDevice::WebEngineRefuses() const { return geteuid() == 0 && !WebSandboxIsOff(); }
+
+void DesktopDevice::TurnWebSandboxOff() { qputenv(kSandboxOff, "1"); }
+
+bool DesktopDevice::WebSandboxIsOff() {
+  return qEnvironmentVariableIsSet(kSandboxOff) ||
+         qEnvironmentVariable(kEngineSwitches).split(' ', Qt::SkipEmptyParts).contains("--no-sandbox");
+}
 
 bool DesktopDevice::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;

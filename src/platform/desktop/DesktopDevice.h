@@ -14,6 +14,13 @@ class DesktopDevice final : public Device {
   // A desktop window can always be made wide, which stands for landscape.
   void SetVideoMode(bool) override {}
   void Quit() override;
+  // It ends the whole process on its first page when it runs as root with its sandbox on.
+  bool WebEngineRefuses() const override;
+
+  // As the person asks with --no-sandbox. The engine reads it when it shows its first page.
+  static void TurnWebSandboxOff();
+  // The way that the engine reads its environment.
+  static bool WebSandboxIsOff();
 
  private:
   // A desktop's display follows its own power settings.

@@ -27,7 +27,7 @@ Rectangle {
 
                 Heading {
                     oneLine: true
-                    text: browser.title
+                    text: (content.item as Browser)?.title ?? ""
                     color: Theme.ink
                     font.pixelSize: Theme.bodySize
                     Layout.fillWidth: true
@@ -40,11 +40,43 @@ Rectangle {
                 }
             }
         }
-        Browser {
-            id: browser
-            url: root.page.Url
+        // The engine starts with the first browser that is made.
+        Loader {
+            id: content
+            active: root.page.Refusal === ""
+            visible: active
+            sourceComponent: Browser {}
             Layout.fillWidth: true
             Layout.fillHeight: true
+        }
+        Binding {
+            target: content.item
+            property: "url"
+            value: root.page.Url
+        }
+        ScrollColumn {
+            objectName: "WebRefusal"
+            visible: !content.active
+
+            Item { Layout.fillHeight: true }
+            Picture {
+                name: "bear-sad"
+                Layout.alignment: Qt.AlignHCenter
+            }
+            Heading {
+                centered: true
+                text: root.page.RefusalTitle
+                Layout.fillWidth: true
+            }
+            Label {
+                centered: true
+                color: Theme.quiet
+                // The font would join the dashes of the option into one.
+                font.preferShaping: false
+                text: root.page.Refusal
+                Layout.fillWidth: true
+            }
+            Item { Layout.fillHeight: true }
         }
     }
 }

@@ -1,5 +1,9 @@
+#include <unistd.h>
+
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include "shell/app/App.h"
 #include "shell/device/WebView.h"
@@ -21,6 +25,23 @@ struct StartUpJourney : Journey {
     const int starts = Server.Count("GET /apps/config");
     cause();
     Await("a restart", [&] { return Server.Count("GET /apps/config") > starts; });
+  }
+
+  // The terms, then an auction's rules. Back returns each time to where the page was opened.
+  void OpenEachPage(const std::function<void()>& seePage) {
+    Server.PatchUser("medena_mila", {{"termsAccepted", false}});
+    Launch("medena_mila");
+    Tap("TermsLink");
+    seePage();
+    Press(Qt::Key_Escape);
+    Tap("TermsPrivacyPopup/Confirm");
+    See("Home");
+    Tap("Nav_SHOP");
+    Tap("Data-0/Info");
+    seePage();
+    Press(Qt::Key_Escape);
+    Tap("Data-0/View");
+    See("Item/Bid");
   }
 
   // The avatar's file dialog, open over the hub.
@@ -45,6 +66,7 @@ TEST_F(StartUpJourney, AMandatoryUpdateGoesNoFurther) {
 }
 
 TEST_F(StartUpJourney, AnOptionalUpdateThenTheTermsInTheWebViewThenTheHub) {
+  Options = {"--no-sandbox"};
   Server.PatchConfig({{"update", "optional"}});
   Server.PatchUser("medena_mila", {{"termsAccepted", false}});
   Launch("medena_mila");
@@ -70,6 +92,38 @@ TEST_F(StartUpJourney, AnOptionalUpdateThenTheTermsInTheWebViewThenTheHub) {
   Tap("TermsPrivacyPopup/Confirm");
   See("Home");
   EXPECT_TRUE(Server.User("medena_mila")["termsAccepted"].toBool());
+}
+
+// Root is told in the page's place why it does not open, and how to start the app so that it does.
+TEST_F(StartUpJourney, WithoutTheOptionOnlyRootIsToldWhyPagesDoNotOpen) {
+  int pages = 0;
+  OpenEachPage([&] {
+    if (geteuid() != 0) {
+      SeeText("WebView", "Tovrik portal", 90s);
+      return;
+    }
+    SeeText("WebRefusal", "--no-sandbox");
+    if (pages++ == 0) Screenshot("web-view-refused");
+  });
+}
+
+// The same journey as nobody, in a process, with a display and a home of its own.
+TEST(StartUpJourneyOfAnOrdinaryUser, PagesOpenWithoutTheOption) {
+  if (geteuid() != 0) GTEST_SKIP() << "The journey runs as an ordinary user already.";
+  const QTemporaryDir home;
+  ASSERT_EQ(chown(home.path().toLocal8Bit().constData(), 65534, 65534), 0);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", home.path());
+  QProcess journey;
+  journey.setProcessEnvironment(environment);
+  journey.setProcessChannelMode(QProcess::MergedChannels);
+  journey.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", QCoreApplication::applicationFilePath(),
+                            "--gtest_filter=StartUpJourney.WithoutTheOptionOnlyRootIsToldWhyPagesDoNotOpen"});
+  ASSERT_TRUE(journey.waitForFinished(240'000));
+  const QString output = journey.readAll();
+  EXPECT_TRUE(journey.exitStatus() == QProcess::NormalExit && journey.exitCode() == 0 &&
+              output.contains("[  PASSED  ] 1 test."))
+      << output.toStdString();
 }
 
 TEST_F(StartUpJourney, TheServerIsUnreachableAndThenBack) {

@@ -158,3 +158,15 @@ TEST_F(DeviceServices, TheRatingPromptKeepsItsDistance) {
   EXPECT_FALSE(shows(RateApp::Type::Cheques, 4min));
   EXPECT_TRUE(shows(RateApp::Type::Notification, 0s));
 }
+
+TEST_F(DeviceServices, WhereTheEngineWouldRefuseThePageSaysWhyInItsPlace) {
+  Launch();
+  for (const bool refuses : {true, false}) {
+    Phone.RefusesPages = refuses;
+    WebView::Instance().Open("https://p/a");
+    EXPECT_TRUE(WebView::Instance().IsOpen);
+    EXPECT_EQ(WebView::Instance().Url.value().toString(), "https://p/a?app=true");
+    EXPECT_EQ(WebView::Instance().Refusal.value().contains("--no-sandbox"), refuses);
+    EXPECT_EQ(WebView::Instance().RefusalTitle.value().isEmpty(), !refuses);
+  }
+}

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "main/Application.h"
+#include "main/CommandLine.h"
 #include "main/DesktopPlatform.h"
 #include "main/MainWindow.h"
 #include "support/Testing.h"
@@ -29,7 +30,10 @@ class UrlRecorder : public QObject {
 };
 
 struct Driver::Program {
-  Program(Config config, const QString& token) : Settings(std::move(config)) {
+  Program(Config config, const QString& token, const QStringList& options) : Settings(std::move(config)) {
+    const auto line = CommandLine::Parse(QStringList{"tovrik"} + options);
+    if (!line) throw std::runtime_error("The app knows not all of " + options.join(' ').toStdString());
+    line->Apply();
     if (!token.isEmpty()) Parts.Credentials.Set("Token", token);
     Parts.Desktop.Watch(Shown.Window());
   }
@@ -50,7 +54,8 @@ Driver::~Driver() = default;
 
 void Driver::Launch(const QString& username) {
   Quit();
-  _program = std::make_unique<Program>(Server.AppConfig(), username.isEmpty() ? "" : Server.TokenFor(username));
+  _program =
+      std::make_unique<Program>(Server.AppConfig(), username.isEmpty() ? "" : Server.TokenFor(username), Options);
   const QStringList size = qEnvironmentVariable("TOVRIK_WINDOW").split('x');
   if (size.size() == 2) Resize({size[0].toInt(), size[1].toInt()});
   Window().requestActivate();

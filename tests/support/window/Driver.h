@@ -59,6 +59,8 @@ class Driver {
   QStringList OpenedUrls() const;
 
   DevServer Server;
+  // What the next Launch puts on the app's command line beside its configuration, such as "--no-sandbox".
+  QStringList Options;
 
  private:
   struct Program;

@@ -35,6 +35,4 @@ PrivateDesktop::PrivateDesktop() {
   qputenv("QT_QPA_PLATFORM", "xcb");
   // Software rendering would otherwise start a thread per core in each of the tests that run side by side.
   qputenv("LP_NUM_THREADS", "1");
-  // The browser engine refuses its sandbox to root.
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
