@@ -4,7 +4,9 @@
 #include <QMediaDevices>
 #include <memory>
 
+#include "platform/Time.h"
 #include "platform/desktop/AudioMixer.h"
+#include "platform/desktop/SoundProbe.h"
 
 // One QAudioSink and our own mixer: unlike QMediaPlayer, that loads no media framework.
 class QtAudioOutput::Speaker final : public QObject {
@@ -18,6 +20,7 @@ class QtAudioOutput::Speaker final : public QObject {
   }
 
   void Open() {
+    if (!SoundProbe::AskHere()) return;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
 
@@ -40,11 +43,13 @@ class QtAudioOutput::Speaker final : public QObject {
   std::unique_ptr<QAudioSink> _sink;
 };
 
-QtAudioOutput::QtAudioOutput() { _thread.setObjectName("Audio"); }
+QtAudioOutput::QtAudioOutput() { _thread->setObjectName("Audio"); }
 
+// A silent sound server can hold the thread for tens of seconds, so it is not waited for longer than a stop takes.
 QtAudioOutput::~QtAudioOutput() {
-  _thread.quit();
-  _thread.wait();
+  QObject::connect(_thread, &QThread::finished, _thread, &QObject::deleteLater);
+  _thread->quit();
+  if (_thread->wait(QDeadlineTimer(500ms))) delete _thread;
 }
 
 void QtAudioOutput::Play(const QUrl& clip, double volume, Repeat repeat) {
@@ -62,10 +67,10 @@ void QtAudioOutput::Stop(const QUrl& clip) {
 void QtAudioOutput::WithMixer(std::function<void(AudioOutput&)> command) {
   if (_speaker == nullptr) {
     _speaker = new Speaker;
-    _speaker->moveToThread(&_thread);
-    QObject::connect(&_thread, &QThread::started, _speaker, &Speaker::Open);
-    QObject::connect(&_thread, &QThread::finished, _speaker, &QObject::deleteLater);
-    _thread.start();
+    _speaker->moveToThread(_thread);
+    QObject::connect(_thread, &QThread::started, _speaker, &Speaker::Open);
+    QObject::connect(_thread, &QThread::finished, _speaker, &QObject::deleteLater);
+    _thread->start();
   }
   QMetaObject::invokeMethod(_speaker, [speaker = _speaker, command = std::move(command)] {
     if (AudioMixer* mixer = speaker->Mixer()) command(*mixer);

@@ -5,8 +5,9 @@
 
 #include "platform/AudioOutput.h"
 
-// Plays through the default output device, or not at all when there is none. The device is opened at the first sound,
-// and fed, on a thread of its own: a slow sound server never holds up a frame, nor a slow frame the music.
+// Plays through the default output device, or not at all when there is none or the sound server did not answer in time.
+// The device is opened at the first sound, and fed, on a thread of its own: a slow sound server never holds up a frame,
+// nor a slow frame the music.
 class QtAudioOutput final : public AudioOutput {
  public:
   QtAudioOutput();
@@ -21,7 +22,8 @@ class QtAudioOutput final : public AudioOutput {
 
   void WithMixer(std::function<void(AudioOutput&)> command);
 
-  QThread _thread;
+  // Left to end by itself when a silent sound server holds it.
+  QThread* _thread = new QThread;
   // Lives on the thread and ends with it.
   Speaker* _speaker = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "platform/desktop/QtVideoPlayer.h"
 
+#include <gst/gst.h>
+
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -8,7 +10,8 @@
 
 // One video. Qt's signals are queued through it, so those still on their way end with it.
 struct QtVideoPlayer::Playback : QObject {
-  QAudioOutput Audio;
+  // Setting it opens the sound server on this thread, so it is there only when the server answers.
+  std::unique_ptr<QAudioOutput> Audio;
   // Frames pass through a sink of our own, because GStreamer stumbles when its sink comes or goes with a view.
   QVideoSink Sink;
   QMediaPlayer Player;
@@ -19,8 +22,27 @@ struct QtVideoPlayer::Playback : QObject {
   bool IsStalled = false;
 };
 
-// Qt's other backend crashes on a machine without a sound device.
-QtVideoPlayer::QtVideoPlayer() { qputenv("QT_MEDIA_BACKEND", "gstreamer"); }
+namespace {
+
+// Qt lists the sound devices itself. The list of GStreamer's own, which Qt starts with its media backend (at its first
+// player or video sink), would open the sound server on the window's thread and wait for it.
+void LeaveOutGStreamerSoundDevices() {
+  gst_init(nullptr, nullptr);
+  GstPluginFeature* devices = gst_registry_lookup_feature(gst_registry_get(), "pulsedeviceprovider");
+  if (devices == nullptr) return;
+  gst_plugin_feature_set_rank(devices, GST_RANK_NONE);
+  gst_object_unref(devices);
+}
+
+}  // namespace
+
+// Qt's other backend crashes on a machine without a sound device. The sound server is asked at once, so that a
+// server that answers is heard from the first video on.
+QtVideoPlayer::QtVideoPlayer() {
+  qputenv("QT_MEDIA_BACKEND", "gstreamer");
+  LeaveOutGStreamerSoundDevices();
+  _sound.Ask();
+}
 
 QtVideoPlayer::~QtVideoPlayer() = default;
 
@@ -54,7 +76,11 @@ void QtVideoPlayer::Open(const QUrl& url) {
 
   playback->StallWatch.setSingleShot(true);
   playback->StallWatch.setInterval(700ms);
-  playback->Player.setAudioOutput(&playback->Audio);
+  if (_sound.Answers()) {
+    playback->Audio = std::make_unique<QAudioOutput>();
+    playback->Player.setAudioOutput(playback->Audio.get());
+  }
+  _sound.Ask();
   playback->Player.setVideoSink(&playback->Sink);
   playback->Player.setSource(url);
   playback->Player.play();
@@ -84,7 +110,7 @@ void QtVideoPlayer::Rewind() {
 }
 
 void QtVideoPlayer::SetMuted(bool muted) {
-  if (_playback) _playback->Audio.setMuted(muted);
+  if (_playback && _playback->Audio) _playback->Audio->setMuted(muted);
 }
 
 void QtVideoPlayer::Close() {

@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "platform/VideoPlayer.h"
+#include "platform/desktop/SoundProbe.h"
 
-// QMediaPlayer on GStreamer, which is loaded with the first video and not before.
+// QMediaPlayer on GStreamer. Qt's media backend is loaded with the first video view, GStreamer itself at start. A video
+// has sound only when the sound server answered in time since the video before; otherwise it plays as if muted, and
+// the player asks again.
 class QtVideoPlayer final : public VideoPlayer {
  public:
   QtVideoPlayer();
@@ -30,5 +33,6 @@ class QtVideoPlayer final : public VideoPlayer {
   void OnProgress();
 
   QPointer<QObject> _output;
+  SoundProbe _sound;
   std::unique_ptr<Playback> _playback;
 };

@@ -1,10 +1,34 @@
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQuickWindow>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include "platform/VideoPlayer.h"
+#include "support/SilentSoundServer.h"
 #include "support/window/Journey.h"
+
+namespace {
+
+// The longest time for which the window's thread, which is also the test's, ran no event.
+class LongestStall {
+ public:
+  LongestStall() {
+    _since.start();
+    QObject::connect(&_beat, &QTimer::timeout, [this] { _longest = std::max(_longest, _since.restart()); });
+    _beat.start(10);
+  }
+
+  Duration Longest() const { return std::max(_longest, _since.elapsed()) * 1ms; }
+
+ private:
+  QTimer _beat;
+  QElapsedTimer _since;
+  qint64 _longest = 0;
+};
+
+}  // namespace
 
 struct AdQuizJourney : Journey {
   void Play(const QString& quiz, const QString& prize) {
@@ -59,6 +83,21 @@ TEST_F(AdQuizJourney, SpinsWatchesAnswersAndIsPaid) {
   Tap("Back");
   SeeText("Home/TokensText", QString("%1g").arg(120 + prize));
   EXPECT_EQ(Tokens(), 120 + prize);
+}
+
+TEST_F(AdQuizJourney, ASilentSoundServerHoldsUpNeitherTheWindowNorTheVideo) {
+  const SilentSoundServer sound;
+  Play("bakery", "wheel");
+  See("Spin");
+  const LongestStall stall;
+  Tap("Spin");
+  HoldVideo();
+  VideoPlayer::Instance().Play();
+  See("answer_*");
+  TapText("Zrno");
+  See("RewardCounter");
+  Quit();
+  EXPECT_LT(stall.Longest(), 1s);
 }
 
 TEST_F(AdQuizJourney, AWrongAnswerIsRetriedForLess) {
