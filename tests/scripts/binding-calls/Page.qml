@@ -10,6 +10,8 @@ Item {
             most = Math.max(most, cells.itemAt(index).implicitHeight);
         return most;
     }
+    // An arrow function in a binding is part of the binding.
+    readonly property var heights: [0, 1].map(index => cells.itemAt(index)?.implicitHeight ?? 0)
     property real measured: 0
 
     function measure() {
@@ -26,7 +28,7 @@ Item {
     Repeater {
         id: cells
         model: 3
-        onItemAdded: (index, item) => root.measure()
+        onItemAdded: (index, item) => root.measured = cells.itemAt(index).implicitHeight
 
         Item {
             y: parent.childAt(0, 0)?.height ?? 0
