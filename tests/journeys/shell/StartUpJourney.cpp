@@ -110,6 +110,10 @@ TEST_F(StartUpJourney, WithoutTheOptionOnlyRootIsToldWhyPagesDoNotOpen) {
 // The same journey as nobody, in a process, with a display and a home of its own.
 TEST(StartUpJourneyOfAnOrdinaryUser, PagesOpenWithoutTheOption) {
   if (geteuid() != 0) GTEST_SKIP() << "The journey runs as an ordinary user already.";
+  const QStringList asNobody{"--reuid=65534", "--regid=65534", "--clear-groups"};
+  // A checkout in a folder that only root may enter, such as root's home, cannot be run by anyone else.
+  if (QProcess::execute("setpriv", asNobody + QStringList{"test", "-x", QCoreApplication::applicationFilePath()}) != 0)
+    GTEST_SKIP() << "nobody cannot reach " << QCoreApplication::applicationFilePath().toStdString();
   const QTemporaryDir home;
   ASSERT_EQ(chown(home.path().toLocal8Bit().constData(), 65534, 65534), 0);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -117,8 +121,10 @@ TEST(StartUpJourneyOfAnOrdinaryUser, PagesOpenWithoutTheOption) {
   QProcess journey;
   journey.setProcessEnvironment(environment);
   journey.setProcessChannelMode(QProcess::MergedChannels);
-  journey.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", QCoreApplication::applicationFilePath(),
-                            "--gtest_filter=StartUpJourney.WithoutTheOptionOnlyRootIsToldWhyPagesDoNotOpen"});
+  journey.start(
+      "setpriv",
+      asNobody + QStringList{QCoreApplication::applicationFilePath(),
+                             "--gtest_filter=StartUpJourney.WithoutTheOptionOnlyRootIsToldWhyPagesDoNotOpen"});
   ASSERT_TRUE(journey.waitForFinished(240'000));
   const QString output = journey.readAll();
   EXPECT_TRUE(journey.exitStatus() == QProcess::NormalExit && journey.exitCode() == 0 &&
