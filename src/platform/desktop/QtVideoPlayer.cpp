@@ -1,7 +1,5 @@
 #include "platform/desktop/QtVideoPlayer.h"
 
-#include <gst/gst.h>
-
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -22,25 +20,10 @@ struct QtVideoPlayer::Playback : QObject {
   bool IsStalled = false;
 };
 
-namespace {
-
-// Qt lists the sound devices itself. The list of GStreamer's own, which Qt starts with its media backend (at its first
-// player or video sink), would open the sound server on the window's thread and wait for it.
-void LeaveOutGStreamerSoundDevices() {
-  gst_init(nullptr, nullptr);
-  GstPluginFeature* devices = gst_registry_lookup_feature(gst_registry_get(), "pulsedeviceprovider");
-  if (devices == nullptr) return;
-  gst_plugin_feature_set_rank(devices, GST_RANK_NONE);
-  gst_object_unref(devices);
-}
-
-}  // namespace
-
 // Qt's other backend crashes on a machine without a sound device. The sound server is asked at once, so that a
-// server that answers is heard from the first video on.
+// server that answers is heard from the first video on, and so that GStreamer is made ready before the first video.
 QtVideoPlayer::QtVideoPlayer() {
   qputenv("QT_MEDIA_BACKEND", "gstreamer");
-  LeaveOutGStreamerSoundDevices();
   _sound.Ask();
 }
 

@@ -6,9 +6,9 @@
 #include "platform/VideoPlayer.h"
 #include "platform/desktop/SoundProbe.h"
 
-// QMediaPlayer on GStreamer. Qt's media backend is loaded with the first video view, GStreamer itself at start. A video
-// has sound only when the sound server answered in time since the video before; otherwise it plays as if muted, and
-// the player asks again.
+// QMediaPlayer on GStreamer. Qt's media backend is loaded with the first video view, GStreamer at start on the sound
+// probe's thread. A video has sound only when the sound server answered in time since the video before; otherwise it
+// plays as if muted, and the player asks again.
 class QtVideoPlayer final : public VideoPlayer {
  public:
   QtVideoPlayer();
