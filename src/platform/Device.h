@@ -18,6 +18,8 @@ class Device : public QObject, public Service<Device> {
   // While on, the screen may turn to landscape and never sleeps.
   virtual void SetVideoMode(bool on) = 0;
   virtual void Quit() = 0;
+  // How many of the screen's pixels make one of the app's, on the sharpest screen that may show the app.
+  virtual qreal PixelRatio() const = 0;
   // Whether the browser engine would refuse to show a page inside the app, and end the whole app in refusing.
   virtual bool WebEngineRefuses() const = 0;
 

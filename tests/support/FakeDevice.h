@@ -9,6 +9,7 @@ struct FakeDevice final : Device {
   void SetNeverSleep(bool on) override { NeverSleep = on; }
   void Quit() override { HasQuit = true; }
   bool WebEngineRefuses() const override { return RefusesPages; }
+  qreal PixelRatio() const override { return ScreenRatio; }
 
   QLocale::Language Language = QLocale::Serbian;
   QStringList OpenedUrls;
@@ -16,4 +17,5 @@ struct FakeDevice final : Device {
   bool NeverSleep = false;
   bool HasQuit = false;
   bool RefusesPages = false;
+  qreal ScreenRatio = 1;
 };

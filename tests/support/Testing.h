@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -9,6 +10,7 @@
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
+inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << " x " << size.height(); }
 inline std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
 // Runs the event loop in real time until the condition holds; false if it never did.

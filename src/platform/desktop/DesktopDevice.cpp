@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -28,6 +29,8 @@ QLocale::Language DesktopDevice::SystemLanguage() const { return QLocale::system
 void DesktopDevice::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 void DesktopDevice::Quit() { QCoreApplication::quit(); }
+
+qreal DesktopDevice::PixelRatio() const { return qGuiApp->devicePixelRatio(); }
 
 bool DesktopDevice::WebEngineRefuses() const { return geteuid() == 0 && !WebSandboxIsOff(); }
 

@@ -14,6 +14,8 @@ class DesktopDevice final : public Device {
   // A desktop window can always be made wide, which stands for landscape.
   void SetVideoMode(bool) override {}
   void Quit() override;
+  // The window can be moved to any of the screens.
+  qreal PixelRatio() const override;
   // It ends the whole process on its first page when it runs as root with its sandbox on.
   bool WebEngineRefuses() const override;
 

@@ -1,11 +1,11 @@
 #include "shell/avatar/UplodAvatarImage.h"
 
 #include <QBuffer>
-#include <QImageReader>
 
 #include "backend/api/Api.h"
 #include "backend/signin/UserDataManager.h"
 #include "shell/app/App.h"
+#include "shell/media/ImageReading.h"
 
 namespace Scripts::Auth {
 namespace {
@@ -19,9 +19,7 @@ const char* NameOf(Gallery::Permission permission) {
 QImage LoadPhoto(const QString& path, int maxSize) {
   QImageReader reader(path);
   reader.setAutoTransform(true);
-  if (const QSize size = reader.size(); std::max(size.width(), size.height()) > maxSize) {
-    reader.setScaledSize(size.scaled(maxSize, maxSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
-  }
+  ReadAtMost(reader, maxSize);
   return reader.read();
 }
 
