@@ -16,6 +16,29 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// An unmasked frame's head, with the length in the shortest form, which Qt asks for.
+QByteArray Head(qint64 length, char opcode = '\x81') {
+  QByteArray bytes(1, opcode);
+  if (length < 126) return bytes + char(length);
+  if (length < 65536) return bytes + '\x7e' + char(length >> 8) + char(length);
+  bytes += '\x7f';
+  for (int shift = 56; shift >= 0; shift -= 8) bytes += char(length >> shift);
+  return bytes;
+}
+
+QByteArray TextFrame(const QByteArray& text) { return Head(text.size()) + text; }
+
+// Of the short masked text frames that a client sent.
+int Pongs(const QByteArray& sent) {
+  int pongs = 0;
+  for (qsizetype at = 0; at + 1 < sent.size(); at += 6 + (sent[at + 1] & 0x7f)) pongs += sent.mid(at, 2) == "\x81\x81";
+  return pongs;
+}
+
+QByteArray Handshake(qint64 maxPayload) {
+  return QString(R"(0{"sid":"s","pingInterval":25000,"pingTimeout":20000,"maxPayload":%1})").arg(maxPayload).toUtf8();
+}
+
 TEST(SocketIoFrame, ReadsWhatAServerMaySend) {
   using Type = SocketIoFrame::Type;
   const struct {
@@ -73,6 +96,23 @@ struct SocketIo : testing::Test {
   }
   static void Pass(Duration span) {
     std::ignore = WaitUntil([] { return false; }, span);
+  }
+  // Opens the client on a raw server and takes it through the handshake that names this maxPayload, and through the
+  // connect unless the server names none. The server's end, from which the client's frames are left unread.
+  QPointer<QTcpSocket> Serve(RawHttpServer& server, qint64 maxPayload = 1'000'000) {
+    QPointer<QTcpSocket> peer;
+    server.OnRequest = [&](const auto& request) {
+      request.Upgrade();
+      peer = request.Socket;
+      if (maxPayload) peer->write(TextFrame(Handshake(maxPayload)));
+    };
+    Client->Open(server.Url());
+    if (!WaitUntil([&] { return peer; })) return {};
+    if (!maxPayload) return peer;
+    // The client's answer to the handshake, which asks to connect.
+    if (!WaitUntil([&] { return peer->bytesAvailable() > 0; })) return {};
+    peer->write(TextFrame("40{}"));
+    return Sees("connected") ? peer : nullptr;
   }
 
   LogCapture Log;
@@ -143,36 +183,89 @@ TEST_F(SocketIo, GivesUpOnASilentServerAfterTwentySeconds) {
   EXPECT_THAT(Seen, ElementsAre("failed"));
 }
 
-TEST_F(SocketIo, EndsTheConnectionAtAFrameOverItsLimitBeforeThePayloadArrives) {
-  // An unmasked text frame's head, with the length in the form that Qt asks for.
-  const auto head = [](qint64 length) {
-    if (length < 126) return QByteArray("\x81") + char(length);
-    QByteArray bytes("\x81\x7f");
-    for (int shift = 56; shift >= 0; shift -= 8) bytes += char(length >> shift);
-    return bytes;
+TEST_F(SocketIo, BoundsFramesByItsOwnLimitWhateverTheServerNamesAndDropsOnesOverItBeforeTheirPayload) {
+  constexpr qint64 kOver = SocketIoClient::kLargestMessage + 1;
+  const QByteArray big = R"(42["big",")" + QByteArray(1'100'000, 'x') + R"("])";
+  const QByteArray closing = Head(2, '\x88') + "\x03\xf1";
+  const struct {
+    qint64 Named;
+    QByteArray Frame;
+    QString Outcome;
+    bool IsOversized;
+  } cases[] = {
+      {1'000'000, TextFrame(big), "big", false},
+      {0, Head(kOver) + QByteArray(1000, 'x'), "failed", true},
+      {1'000'000, Head(kOver) + QByteArray(1000, 'x'), "disconnected", true},
+      {qint64(1) << 40, Head(64 << 20) + QByteArray(1000, 'x'), "disconnected", true},
+      // The server's own close with 1009 says that the client sent too much, not that the server did.
+      {1'000'000, closing, "disconnected", false},
   };
-  const QByteArray handshake = R"(0{"sid":"s","pingInterval":25000,"pingTimeout":20000,"maxPayload":1000})";
-  const std::pair<QByteArray, qint64> cases[] = {{"", 64 << 20}, {handshake, 64 << 10}};
-  for (const auto& [opening, announced] : cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Outcome.toStdString() + " after a handshake naming " + std::to_string(c.Named));
     Renew();
+    const auto earlier = Log.Lines().size();
     RawHttpServer server;
-    QPointer<QTcpSocket> peer;
-    server.OnRequest = [&](const auto& request) {
-      request.Upgrade();
-      peer = request.Socket;
-      if (!opening.isEmpty()) peer->write(head(opening.size()) + opening);
-    };
-    Client->Open(server.Url());
-    // After the handshake, the client's answer to it.
-    ASSERT_TRUE(WaitUntil([&] { return peer && (opening.isEmpty() || peer->bytesAvailable() > 0); }));
-    peer->write(head(announced) + QByteArray(1000, 'x'));
+    const QPointer<QTcpSocket> peer = Serve(server, c.Named);
+    ASSERT_TRUE(peer);
+    peer->write(c.Frame);
+    ASSERT_TRUE(WaitUntil([&] { return Seen.size() > 1 || Seen.value(0) == "failed"; }));
+    EXPECT_EQ(Seen.last(), c.Outcome);
+    if (c.Outcome == "big") continue;
     // Qt itself gives up on a frame whose payload stops only after 5 s.
-    EXPECT_TRUE(WaitUntil([&] { return peer->state() == QTcpSocket::UnconnectedState; }, 2s)) << announced;
-    EXPECT_THAT(Seen, ElementsAre("failed"));
-    EXPECT_TRUE(Log.Has(QString("the server sent a frame over %1 bytes").arg(opening.isEmpty() ? 1'000'016 : 1016)));
+    EXPECT_TRUE(WaitUntil([&] { return peer->state() == QTcpSocket::UnconnectedState; }, 2s));
+    const QString oversized = QString("Socket: closed the connection, since the server sent a frame over %1 bytes")
+                                  .arg(SocketIoClient::kLargestMessage);
+    EXPECT_EQ(Log.Lines().mid(earlier).filter("sent a frame over"),
+              c.IsOversized ? QStringList{oversized} : QStringList());
     Time.Advance(5s);
-    EXPECT_TRUE(WaitUntil([&] { return server.Connections == 2; })) << announced;
+    EXPECT_TRUE(WaitUntil([&] { return server.Connections == 2; }));
   }
+}
+
+TEST_F(SocketIo, EndsAFloodOfSmallFramesBeforeMoreThanItsBoundWaitAndComesBack) {
+  constexpr int kBound = SocketIoClient::kMostWaiting;
+  for (const QByteArray frame : {"2", "6"}) {
+    SCOPED_TRACE(frame.data());
+    Renew();
+    const auto earlier = Log.Lines().size();
+    RawHttpServer server;
+    const QPointer<QTcpSocket> peer = Serve(server);
+    ASSERT_TRUE(peer);
+    // Written at once, this comes in reads far larger than the bound, faster than any main loop handles it.
+    peer->write(TextFrame(frame).repeated(10 * kBound));
+    QByteArray answers;
+    QObject::connect(peer, &QTcpSocket::readyRead, [&] { answers += peer->readAll(); });
+    EXPECT_TRUE(WaitUntil([&] { return Seen.contains("disconnected"); }, 10s)) << Pongs(answers) << " pongs";
+    EXPECT_EQ(Log.Lines().mid(earlier).filter(QString("more than %1 frames").arg(kBound)).size(), 1);
+    EXPECT_TRUE(WaitUntil([&] { return peer->state() == QTcpSocket::UnconnectedState; }, 2s));
+    // Each pong is a frame that was handled, not left waiting.
+    EXPECT_LE(Pongs(answers), kBound);
+    Time.Advance(5s);
+    EXPECT_TRUE(WaitUntil([&] { return server.Connections == 2; }));
+  }
+}
+
+TEST_F(SocketIo, TellsOfMalformedFramesAtMostOnceASecond) {
+  RawHttpServer server;
+  const QPointer<QTcpSocket> peer = Serve(server);
+  ASSERT_TRUE(peer);
+  const auto malformed = [&] { return Log.Lines().filter("malformed"); };
+  // In batches that stay within what may wait, each handled before the next is sent.
+  const auto send = [&](int frames) {
+    for (int sent = 0; sent < frames; sent += 1000) {
+      peer->write(TextFrame("junk").repeated(std::min(frames - sent, 1000)) + TextFrame(R"(42["after"])"));
+      if (!Sees("after", static_cast<int>(Seen.count("after")) + 1)) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(send(10'000));
+  EXPECT_THAT(malformed(), ElementsAre("Socket: dropped a malformed frame"));
+
+  Time.Advance(1s);
+  ASSERT_TRUE(send(1));
+  EXPECT_THAT(malformed(), ElementsAre("Socket: dropped a malformed frame",
+                                       "Socket: dropped 10000 malformed frames since the last such line"));
+  EXPECT_FALSE(Seen.contains("disconnected"));
 }
 
 TEST_F(SocketIo, AnUnusableAddressFailsAfterOpenHasReturned) {

@@ -18,14 +18,12 @@ ApiSocketIO::ApiSocketIO(const Config& config, SocketClient& client, IShell& she
 void ApiSocketIO::Connect() {
   const QString configured = _shell.SocketUrl();
   const QUrl endpoint(configured.isNull() ? _config.DefaultSocketUrl : configured);
-  // The rooms, a team's token among them, and all that the server sends would go in the clear beside a secure service.
-  const bool isSecure = endpoint.scheme() == "https" || endpoint.scheme() == "wss";
-  if (!isSecure && QUrl(_config.ApiUrl).scheme() == "https") {
-    if (std::exchange(_refused, endpoint) != endpoint) {
-      qWarning().noquote() << "Socket: stays down, since the service is secure and the channel's address is not:"
-                           << Redact::Uri(endpoint);
-    }
-    return;
+  // No credential goes over the channel, but the rooms, a team's chat token among them, and the broadcasts do. The
+  // service may name a clear channel all the same, and refusing it would leave the live games dead.
+  const bool isClear = endpoint.scheme() == "http" || endpoint.scheme() == "ws";
+  if (isClear && QUrl(_config.ApiUrl).scheme() == "https" && std::exchange(_warned, endpoint) != endpoint) {
+    qWarning().noquote() << "Socket: the channel's address is in the clear beside a secure service:"
+                         << Redact::Uri(endpoint);
   }
   _client.Open(endpoint);
 }

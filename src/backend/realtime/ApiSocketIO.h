@@ -99,8 +99,8 @@ class ApiSocketIO : public QObject, public Service<ApiSocketIO> {
   SocketClient& _client;
   IShell& _shell;
   bool _isConnected = false;
-  // The last address refused for being clear, so that it is told once.
-  QUrl _refused;
+  // The last clear address warned of, so that it is told once.
+  QUrl _warned;
   Room _quiz{"QuizRoom", "trivia-quiz:", "0"};
   Room _superChallenge{"SuperChRoom", "super-challenge:", "0"};
   Room _teamChat{"TeamChatRoom", "team-chat:", ""};

@@ -1,5 +1,6 @@
 #include "platform/desktop/SocketIoClient.h"
 
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QWebSocket>
 #include <cmath>
@@ -35,32 +36,53 @@ void SocketIoClient::Emit(const QString& event, const QJsonObject& argument) {
 void SocketIoClient::Attempt() {
   _phase = Phase::AwaitingHandshake;
   _socket = std::make_unique<QWebSocket>();
-  // Queued on the socket itself: no handler runs inside the socket's code, so any of them may destroy it, and what it
-  // had still to say goes with it.
-  const auto listen = [socket = _socket.get()](auto signal, auto handler) {
+  QWebSocket* socket = _socket.get();
+  // What the socket says is handled at a later pass, queued on the socket itself: no handler runs inside the socket's
+  // code, so any of them may destroy it, and what it had still to say goes with it. Its messages wait in a bounded
+  // list of the client's own, since a server can send them faster than the main loop takes queued events.
+  const auto later = [socket](auto signal, auto handler) {
     connect(socket, signal, socket, handler, Qt::QueuedConnection);
   };
-  const auto lose = [this] {
-    if (_socket->closeCode() != QWebSocketProtocol::CloseCodeTooMuchData) return Lose(_socket->errorString());
-    qWarning("Socket: closed the connection, since the server sent a frame over %lld bytes",
-             _socket->maxAllowedIncomingMessageSize());
-    Lose("The server sent a frame over the limit");
-  };
-  listen(&QWebSocket::textMessageReceived, [this](const QString& message) { Handle(message); });
-  listen(&QWebSocket::disconnected, lose);
-  listen(qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), lose);
-  Limit(kDefaultMaxPayload);
+  connect(socket, &QWebSocket::textMessageReceived, socket, [this](const QString& text) { Take(text); });
+  later(&QWebSocket::disconnected, [this] { LoseClosed(); });
+  later(qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), [this] { LoseClosed(); });
+  // A frame over the limit ends the connection as soon as its length is read, before its payload is taken in.
+  socket->setMaxAllowedIncomingFrameSize(kLargestMessage);
+  socket->setMaxAllowedIncomingMessageSize(kLargestMessage);
   ExpectWithin(kConnectTimeout);
-  _socket->open(_address);
+  socket->open(_address);
 }
 
-// A frame over the limit ends the connection as soon as its length is read, before its payload is taken in.
-void SocketIoClient::Limit(qint64 maxPayload) {
-  // The figure counts an Engine.IO packet; the room left covers a server that counts it without its type digits.
-  constexpr qint64 kFramingSlack = 16;
-  const qint64 limit = std::min(maxPayload > 0 ? maxPayload : kDefaultMaxPayload, kLargestMaxPayload) + kFramingSlack;
-  _socket->setMaxAllowedIncomingFrameSize(limit);
-  _socket->setMaxAllowedIncomingMessageSize(limit);
+// Runs inside the socket's code, so it only puts the message aside.
+void SocketIoClient::Take(const QString& message) {
+  if (_isFlooded) return;
+  if (_waiting.empty()) {
+    const auto handle = [this] { HandleWaiting(); };
+    QMetaObject::invokeMethod(_socket.get(), handle, Qt::QueuedConnection);
+  }
+  _waiting.push_back(message);
+  _waitingSize += message.size();
+  if (std::ssize(_waiting) > kMostWaiting || _waitingSize > kMostWaitingSize) {
+    _isFlooded = true;
+    _waiting.clear();
+    _waitingSize = 0;
+  }
+}
+
+void SocketIoClient::HandleWaiting() {
+  if (_isFlooded) {
+    qWarning("Socket: closed the connection, since more than %d frames, or %lld characters, waited to be handled",
+             kMostWaiting, kMostWaitingSize);
+    return Lose("The server sent frames faster than they could be handled");
+  }
+  // Gone once a handler has closed or destroyed this client.
+  const QPointer<QWebSocket> socket = _socket.get();
+  while (socket && !_waiting.empty()) {
+    const QString message = std::move(_waiting.front());
+    _waiting.pop_front();
+    _waitingSize -= message.size();
+    Handle(message);
+  }
 }
 
 // A signal is always the last step, since its handler may destroy this client.
@@ -72,7 +94,6 @@ void SocketIoClient::Handle(const QString& message) {
   if (frame.Kind == Type::Open && _phase == Phase::AwaitingHandshake) {
     _phase = Phase::AwaitingConnect;
     _patience = frame.Patience;
-    Limit(frame.MaxPayload);
     _socket->sendTextMessage(SocketIoFrame::kConnect);
   } else if (frame.Kind == Type::Connect && _phase == Phase::AwaitingConnect) {
     _phase = Phase::Connected;
@@ -88,8 +109,33 @@ void SocketIoClient::Handle(const QString& message) {
   } else if (frame.Kind == Type::Close) {
     Lose("The server closed the connection");
   } else if (frame.Kind == Type::Malformed) {
-    qWarning("Socket: dropped a malformed frame");
+    DropMalformed();
   }
+}
+
+// Qt's own close at a frame or a message over the limit looks like a server's close with the same code but for its
+// reason, which is one of Qt's own texts (untranslated: the app loads no translation of Qt's).
+void SocketIoClient::LoseClosed() {
+  const QString reason = _socket->closeReason();
+  const bool isOversized = _socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData &&
+                           (reason == "Maximum framesize exceeded." || reason == "Received message is too big.");
+  if (!isOversized) return Lose(_socket->errorString());
+  qWarning("Socket: closed the connection, since the server sent a frame over %lld bytes", kLargestMessage);
+  Lose("The server sent a frame over the limit");
+}
+
+// At most a line a second, since a server that sends nothing else would fill the log.
+void SocketIoClient::DropMalformed() {
+  ++_malformed;
+  const Duration now = Clock::Instance().Monotonic();
+  if (_malformedToldAt && now - *_malformedToldAt < 1s) return;
+  if (_malformed == 1) {
+    qWarning("Socket: dropped a malformed frame");
+  } else {
+    qWarning("Socket: dropped %d malformed frames since the last such line", _malformed);
+  }
+  _malformed = 0;
+  _malformedToldAt = now;
 }
 
 void SocketIoClient::ExpectWithin(Duration span) {
@@ -110,5 +156,8 @@ void SocketIoClient::Lose(const QString& reason) {
 bool SocketIoClient::Release(Phase next) {
   _timer.Dispose();
   _socket.reset();
+  _waiting.clear();
+  _waitingSize = 0;
+  _isFlooded = false;
   return std::exchange(_phase, next) == Phase::Connected;
 }

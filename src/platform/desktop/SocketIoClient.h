@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <optional>
 
 #include "platform/SocketClient.h"
 #include "platform/Subscription.h"
@@ -12,11 +14,12 @@ class QWebSocket;
 class SocketIoClient final : public SocketClient {
  public:
   static constexpr Duration kConnectTimeout = 20s;
-  // The largest packet taken before the server has named its own, or when it names none: the figure that servers
-  // name by default.
-  static constexpr qint64 kDefaultMaxPayload = 1'000'000;
-  // The largest packet taken whatever a server names, since a frame is taken in whole before it is read.
-  static constexpr qint64 kLargestMaxPayload = 16 << 20;
+  // The largest frame or message taken in, since one is taken in whole before it is read. A server's handshake names
+  // what the server takes in, not what it sends, so this holds whatever it names.
+  static constexpr qint64 kLargestMessage = 16 << 20;
+  // Frames read and not yet handled, in count and in characters, past which the server counts as flooding the client.
+  static constexpr int kMostWaiting = 10'000;
+  static constexpr qint64 kMostWaitingSize = 4 * kLargestMessage;
 
   // Doubles from 1 s with every retry, spread by a jitter of -0.5 to 0.5, and never exceeds 5 s.
   static Duration RetryDelay(int earlierRetries, double jitter);
@@ -32,8 +35,11 @@ class SocketIoClient final : public SocketClient {
   enum class Phase { Closed, AwaitingRetry, AwaitingHandshake, AwaitingConnect, Connected };
 
   void Attempt();
-  void Limit(qint64 maxPayload);
+  void Take(const QString& message);
+  void HandleWaiting();
   void Handle(const QString& message);
+  void LoseClosed();
+  void DropMalformed();
   void ExpectWithin(Duration span);
   void Lose(const QString& reason);
   // Answers whether it was connected.
@@ -44,6 +50,13 @@ class SocketIoClient final : public SocketClient {
   int _retries = 0;
   Duration _patience{};
   std::unique_ptr<QWebSocket> _socket;
+  // What the socket has read and the client not yet handled.
+  std::deque<QString> _waiting;
+  qint64 _waitingSize = 0;
+  bool _isFlooded = false;
+  // Malformed frames since the last line about them, and when that was.
+  int _malformed = 0;
+  std::optional<Duration> _malformedToldAt;
   // The next retry, or the moment at which the server counts as dead.
   Subscription _timer;
 };

@@ -14,9 +14,7 @@ SocketIoFrame ReadHandshake(const QByteArray& json) {
   const std::chrono::milliseconds interval(handshake["pingInterval"].toInt());
   const std::chrono::milliseconds timeout(handshake["pingTimeout"].toInt());
   if (interval <= 0ms || timeout <= 0ms) return {};
-  return {.Kind = FrameType::Open,
-          .Patience = interval + timeout,
-          .MaxPayload = std::max(handshake["maxPayload"].toInteger(), qint64(0))};
+  return {.Kind = FrameType::Open, .Patience = interval + timeout};
 }
 
 SocketIoFrame ReadEvent(const QByteArray& body) {

@@ -26,6 +26,4 @@ struct SocketIoFrame {
   QByteArray Argument;
   // Of Open: the longest that a living server stays silent.
   Duration Patience{};
-  // Of Open: the largest packet that the server sends, in bytes; 0 when it names none.
-  qint64 MaxPayload = 0;
 };

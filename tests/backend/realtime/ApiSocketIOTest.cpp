@@ -134,21 +134,23 @@ TEST_F(ChannelRules, TheLogHoldsNoTeamTokenAndInProductionNoPayload) {
 
 using RealChannel = Channel<SocketIoClient>;
 
-TEST_F(RealChannel, BesideASecureServiceStaysDownRatherThanGoInTheClear) {
-  const RawHttpServer server;
+TEST_F(RealChannel, BesideASecureServiceGoesToAClearAddressAndSaysSoOnce) {
+  const DevServer server;
   Settings.ApiUrl = "https://api.test";
-  Settings.DefaultSocketUrl = server.Url() + "/socket.io/";
-  for (const QString& named : {QString(), server.Url(), server.Url("ws://127.0.0.1") + "/socket.io/"}) {
+  Settings.DefaultSocketUrl = server.SocketUrl().replace("http:", "ws:");
+  for (const QString& named : {QString(), server.SocketUrl()}) {
     Shell.Socket = named;
     for (int attempt = 0; attempt < 2; ++attempt) Socket.Connect();
-    Time.Advance(1min);
-    std::ignore = WaitUntil([] { return false; }, 100ms);
+    EXPECT_TRUE(WaitUntil([&] {
+      Time.Advance();
+      return server.Rooms() == QStringList{"auctions", "common"};
+    }));
     const QString address = named.isNull() ? Settings.DefaultSocketUrl : named;
-    const QRegularExpression line(QRegularExpression::escape("the channel's address is not: " + address) + '$');
+    const QRegularExpression line(QRegularExpression::escape("in the clear beside a secure service: " + address) + '$');
     EXPECT_EQ(Log.Lines().filter(line).size(), 1) << address;
+    Socket.Disconnect();
+    EXPECT_TRUE(WaitUntil([&] { return server.Rooms().isEmpty(); }));
   }
-  EXPECT_EQ(server.Connections, 0);
-  EXPECT_FALSE(Shell.ShowsConnectionError);
 }
 
 struct LiveChannel : Channel<SocketIoClient> {
