@@ -12,7 +12,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 class CheckBindingCalls(unittest.TestCase):
     def test_finds_each_binding_that_measures_through_a_function_and_no_other_call(self):
         cases = {
-            os.path.join(HERE, "binding-calls"): ["Page.qml:6", "Page.qml:10", "Page.qml:14", "Page.qml:21", "Page.qml:34"],
+            os.path.join(HERE, "binding-calls"): [
+                "Page.qml:6", "Page.qml:10", "Page.qml:14", "Page.qml:16", "Page.qml:23", "Page.qml:37", "Page.qml:39",
+                "Page.qml:44",
+            ],
             os.path.join(HERE, "..", "..", "src"): [],
         }
         for folder, expected in cases.items():

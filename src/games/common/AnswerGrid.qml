@@ -31,7 +31,7 @@ Item {
     }
 
     implicitWidth: columns * Theme.touch + (columns - 1) * Theme.gap
-    implicitHeight: columns > 1 ? rows * tallest + (rows - 1) * Theme.gap : grid.implicitHeight
+    implicitHeight: columns > 1 ? rows * tallest + Math.max(0, rows - 1) * Theme.gap : grid.implicitHeight
     Layout.fillWidth: true
     Layout.fillHeight: false
 

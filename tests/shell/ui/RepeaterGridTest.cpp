@@ -11,41 +11,110 @@ void RegisterQmlTypes();
 
 namespace {
 
-// Each record is the implicit height of its cell.
-QVariantMap Present(const int& height, int) { return {{"height", height}}; }
+// Each record is the implicit height of its cell, and an answer of as many lines as its tens.
+QVariantMap Present(const int& height, int) {
+  QStringList lines;
+  for (int line = 1; line <= height / 10; ++line) lines << QString::number(line);
+  return {{"height", height},   {"text", lines.join('\n')}, {"active", true},
+          {"clicked", false},   {"selected", false},        {"correct", false},
+          {"incorrect", false}, {"percent", QString()},     {"percentColor", 0}};
+}
 
 }  // namespace
 
-// A grid of two columns on a model that changes under it, with nothing else of the app.
+// The two controls that stand a model's cells in two columns, on a model that changes under them, with nothing else of
+// the app.
 struct Grid : testing::Test {
   static void SetUpTestSuite() { RegisterQmlTypes(); }
 
   Grid() { Engine.addImportPath("qrc:/qml"); }
 
-  std::unique_ptr<QQuickItem> Make(const QByteArray& delegate) {
+  // A control whose model is the property of that name.
+  std::unique_ptr<QQuickItem> Make(const QByteArray& qml, const char* property) {
     QQmlComponent component(&Engine);
-    component.setData(
-        "import QtQuick\nimport Tovrik.Ui\nRepeaterGrid { width: 200; rowSpacing: 10; delegate: " + delegate + " }",
-        QUrl("qrc:/GridTest.qml"));
+    component.setData("import QtQuick\nimport Tovrik.Ui\nimport Tovrik.Games\n" + qml, QUrl("qrc:/GridTest.qml"));
     std::unique_ptr<QQuickItem> grid(qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({{"model", QVariant::fromValue(static_cast<QObject*>(&Model))}})));
+        component.createWithInitialProperties({{property, QVariant::fromValue(static_cast<RowModel*>(&Model))}})));
     EXPECT_TRUE(grid) << component.errorString().toStdString();
+    ModelProperty = property;
+    Shown = &Model;
     return grid;
+  }
+
+  std::unique_ptr<QQuickItem> MakeGrid(const QByteArray& delegate) {
+    return Make("RepeaterGrid { width: 200; rowSpacing: 10; delegate: " + delegate + " }", "model");
+  }
+
+  // Hands the control another model, or none.
+  void Show(QQuickItem& grid, Rows<int>* model) {
+    EXPECT_TRUE(grid.setProperty(ModelProperty, QVariant::fromValue(static_cast<RowModel*>(model))));
+    Shown = model;
+  }
+
+  // Each change that a model can go through, after the one before, on the model shown or for another.
+  std::vector<std::pair<const char*, std::function<void(QQuickItem&)>>> Changes() {
+    return {
+        {"cells made with the grid", [](QQuickItem&) {}},
+        {"a cell that grows after it is shown", [&](QQuickItem&) { Model.Edit(1, [](int& height) { height = 75; }); }},
+        {"a reset to as many rows",
+         [&](QQuickItem&) {
+           Model.Set({80, 20, 50});
+         }},
+        {"a reset to more rows",
+         [&](QQuickItem&) {
+           Model.Set({10, 10, 90, 30, 15});
+         }},
+        {"a reset to fewer rows",
+         [&](QQuickItem&) {
+           Model.Set({70, 35});
+         }},
+        {"rows added",
+         [&](QQuickItem&) {
+           Model.Append({25, 45});
+         }},
+        {"a row removed", [&](QQuickItem&) { Model.RemoveIf([](int height) { return height == 70; }); }},
+        {"a new cell that grows after it is shown",
+         [&](QQuickItem&) { Model.Edit(2, [](int& height) { height = 120; }); }},
+        {"a cell that shrinks after it is shown", [&](QQuickItem&) { Model.Edit(0, [](int& height) { height = 5; }); }},
+        {"another model handed over",
+         [&](QQuickItem& grid) {
+           Other.Set({15, 100, 40, 40});
+           Show(grid, &Other);
+         }},
+        {"no model", [&](QQuickItem& grid) { Show(grid, nullptr); }},
+        {"the first model again", [&](QQuickItem& grid) { Show(grid, &Model); }},
+        {"a reset to no rows", [&](QQuickItem&) { Model.Set({}); }},
+    };
+  }
+
+  // What a window does before its next frame, where layouts measure their items anew.
+  static void Polish(QQuickItem& item) {
+    for (QQuickItem* child : item.childItems()) Polish(*child);
+    item.ensurePolished();
+  }
+
+  // The cells in the order of the model, from the items that hold their index, the grid's own or a positioner's.
+  static QList<const QQuickItem*> CellsOf(const QQuickItem& grid) {
+    QMap<int, const QQuickItem*> cells;
+    for (const QQuickItem* child : grid.childItems()) {
+      if (const QVariant index = child->property("index"); index.isValid())
+        cells[index.toInt()] = child;
+      else
+        for (const QQuickItem* cell : CellsOf(*child)) cells[cell->property("index").toInt()] = cell;
+    }
+    return cells.values();
   }
 
   // Where each cell stands and how tall it is, as "top+height" in the order of the model, then the grid's height.
   static QStringList Cells(const QQuickItem& grid) {
-    QMap<int, QString> cells;
-    for (const QQuickItem* cell : grid.childItems()) {
-      if (const QVariant index = cell->property("index"); index.isValid())
-        cells[index.toInt()] = QString("%1+%2").arg(cell->y()).arg(cell->height());
-    }
-    return cells.values() << QString("grid %1").arg(grid.implicitHeight());
+    QStringList cells;
+    for (const QQuickItem* cell : CellsOf(grid)) cells << QString("%1+%2").arg(cell->y()).arg(cell->height());
+    return cells << QString("grid %1").arg(grid.implicitHeight());
   }
 
   // The same as the records say, each row as tall as its tallest cell.
   QStringList Expected() const {
-    const std::vector<int>& heights = Model.Records();
+    const std::vector<int> heights = Shown ? Shown->Records() : std::vector<int>();
     QStringList cells;
     double top = 0;
     for (size_t row = 0; row * 2 < heights.size(); ++row) {
@@ -57,47 +126,57 @@ struct Grid : testing::Test {
     return cells << QString("grid %1").arg(std::max(0.0, top - 10));
   }
 
+  // How tall each answer button is, then the grid's height.
+  static QStringList Buttons(const QQuickItem& grid) {
+    QStringList buttons;
+    for (const QQuickItem* button : CellsOf(grid)) buttons << QString::number(button->height());
+    return buttons << QString("grid %1").arg(grid.implicitHeight());
+  }
+
+  // Each button as tall as the one whose text takes the most room, in rows a gap apart.
+  static QStringList ExpectedButtons(const QQuickItem& grid) {
+    const QList<const QQuickItem*> buttons = CellsOf(grid);
+    double tallest = 0;
+    for (const QQuickItem* button : buttons) tallest = std::max(tallest, button->implicitHeight());
+    const qsizetype rows = (buttons.size() + 1) / 2;
+    const double gap = 8;  // Theme.gap
+    return QStringList(buttons.size(), QString::number(tallest))
+           << QString("grid %1").arg(rows == 0 ? 0 : rows * tallest + (rows - 1) * gap);
+  }
+
   LogCapture Log;
   QQmlEngine Engine;
   Rows<int> Model{Present};
+  Rows<int> Other{Present};
+  const char* ModelProperty = "model";
+  Rows<int>* Shown = nullptr;
 };
 
 TEST_F(Grid, EveryRowIsAsTallAsItsTallestCellAfterAnyChangeOfTheModel) {
   Model.Set({40, 60, 30});
   const std::unique_ptr<QQuickItem> grid =
-      Make("Item { required property int index; required property var row; implicitHeight: row.height }");
-  const std::vector<std::pair<const char*, std::function<void()>>> changes{
-      {"cells made with the grid", [] {}},
-      {"a cell that grows after it is shown", [&] { Model.Edit(1, [](int& height) { height = 75; }); }},
-      {"a reset to as many rows",
-       [&] {
-         Model.Set({80, 20, 50});
-       }},
-      {"a reset to more rows",
-       [&] {
-         Model.Set({10, 10, 90, 30, 15});
-       }},
-      {"a reset to fewer rows",
-       [&] {
-         Model.Set({70, 35});
-       }},
-      {"rows added",
-       [&] {
-         Model.Append({25, 45});
-       }},
-      {"a row removed", [&] { Model.RemoveIf([](int height) { return height == 70; }); }},
-      {"a new cell that grows after it is shown", [&] { Model.Edit(2, [](int& height) { height = 120; }); }},
-      {"a cell that shrinks after it is shown", [&] { Model.Edit(0, [](int& height) { height = 5; }); }},
-  };
-  for (const auto& [change, make] : changes) {
-    make();
+      MakeGrid("Item { required property int index; required property var row; implicitHeight: row.height }");
+  for (const auto& [change, make] : Changes()) {
+    make(*grid);
     EXPECT_EQ(Cells(*grid), Expected()) << change;
+  }
+  EXPECT_EQ(Log.Lines().join('\n'), "");
+}
+
+// Side by side, the answer buttons are all as tall as the tallest.
+TEST_F(Grid, AnswerButtonsInColumnsAreAsTallAsTheTallestAfterAnyChangeOfTheModel) {
+  Model.Set({40, 60, 30});
+  const std::unique_ptr<QQuickItem> grid = Make("AnswerGrid { width: 300; columns: 2; numbered: true }", "answers");
+  for (const auto& [change, make] : Changes()) {
+    make(*grid);
+    Polish(*grid);
+    EXPECT_EQ(Buttons(*grid), ExpectedButtons(*grid)) << change;
   }
   EXPECT_EQ(Log.Lines().join('\n'), "");
 }
 
 TEST_F(Grid, ADelegateWithoutItsIndexIsNamedInTheLog) {
   Model.Set({20, 20, 20});
-  const std::unique_ptr<QQuickItem> grid = Make("Item { implicitHeight: 20 }");
+  const std::unique_ptr<QQuickItem> grid = MakeGrid("Item { implicitHeight: 20 }");
   EXPECT_TRUE(Log.Has("qrc:/GridTest.qml")) << Log.Lines().join('\n').toStdString();
 }
