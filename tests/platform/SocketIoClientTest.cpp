@@ -245,6 +245,26 @@ TEST_F(SocketIo, EndsAFloodOfSmallFramesBeforeMoreThanItsBoundWaitAndComesBack) 
   }
 }
 
+TEST_F(SocketIo, EndsTheConnectionWhenTheServerStopsReadingWhatItIsSent) {
+  RawHttpServer server;
+  const QPointer<QTcpSocket> peer = Serve(server);
+  ASSERT_TRUE(peer);
+  // Qt stops taking from the kernel once this much waits unread, and the kernel's buffers then fill.
+  peer->setReadBufferSize(4096);
+  // Pings in batches that stay within what may wait, each handled before the next is sent; every one is answered.
+  int batches = 0;
+  const auto lost = [this] { return Seen.contains("disconnected"); };
+  while (!lost() && batches < 1000 && peer) {
+    peer->write(TextFrame("2").repeated(5000) + TextFrame(R"(42["after"])"));
+    const int handled = ++batches;
+    if (!WaitUntil([&] { return lost() || Seen.count("after") == handled; })) break;
+  }
+  EXPECT_TRUE(lost()) << batches << " batches";
+  EXPECT_EQ(Log.Lines().filter("unread").size(), 1);
+  Time.Advance(5s);
+  EXPECT_TRUE(WaitUntil([&] { return server.Connections == 2; }));
+}
+
 TEST_F(SocketIo, TellsOfMalformedFramesAtMostOnceASecond) {
   RawHttpServer server;
   const QPointer<QTcpSocket> peer = Serve(server);

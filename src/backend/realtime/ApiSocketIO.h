@@ -10,6 +10,7 @@
 #include "backend/model/Quiz.h"
 #include "backend/model/Social.h"
 #include "platform/Config.h"
+#include "platform/LogThrottle.h"
 #include "platform/Service.h"
 #include "platform/SocketClient.h"
 
@@ -101,6 +102,8 @@ class ApiSocketIO : public QObject, public Service<ApiSocketIO> {
   bool _isConnected = false;
   // The last clear address warned of, so that it is told once.
   QUrl _warned;
+  // A server that sends such events without end would fill the log.
+  LogThrottle _undecodable;
   Room _quiz{"QuizRoom", "trivia-quiz:", "0"};
   Room _superChallenge{"SuperChRoom", "super-challenge:", "0"};
   Room _teamChat{"TeamChatRoom", "team-chat:", ""};

@@ -16,7 +16,14 @@ void ApiSocketIO::Raise(void (ApiSocketIO::*signal)(const Record&), const QByteA
   try {
     record = FromJson<Record>(json);
   } catch (const ConversionException& failure) {
-    qWarning() << "Socket: dropped an event that does not decode:" << failure.what();
+    _undecodable.Count([&failure](int count) {
+      if (count == 1) {
+        qWarning() << "Socket: dropped an event that does not decode:" << failure.what();
+      } else {
+        qWarning() << "Socket: dropped" << count
+                   << "events that do not decode since the last such line, the last:" << failure.what();
+      }
+    });
     return;
   }
   (this->*signal)(record);

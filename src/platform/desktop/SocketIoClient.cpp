@@ -25,12 +25,12 @@ void SocketIoClient::Open(const QUrl& url) {
 }
 
 void SocketIoClient::Close() {
-  if (_phase == Phase::Connected) _socket->sendTextMessage(SocketIoFrame::kDisconnect);
+  if (_phase == Phase::Connected) Send(SocketIoFrame::kDisconnect);
   if (Release(Phase::Closed)) emit Disconnected();
 }
 
 void SocketIoClient::Emit(const QString& event, const QJsonObject& argument) {
-  if (_phase == Phase::Connected) _socket->sendTextMessage(SocketIoFrame::WriteEvent(event, argument));
+  if (_phase == Phase::Connected) Send(SocketIoFrame::WriteEvent(event, argument));
 }
 
 void SocketIoClient::Attempt() {
@@ -94,7 +94,7 @@ void SocketIoClient::Handle(const QString& message) {
   if (frame.Kind == Type::Open && _phase == Phase::AwaitingHandshake) {
     _phase = Phase::AwaitingConnect;
     _patience = frame.Patience;
-    _socket->sendTextMessage(SocketIoFrame::kConnect);
+    Send(SocketIoFrame::kConnect);
   } else if (frame.Kind == Type::Connect && _phase == Phase::AwaitingConnect) {
     _phase = Phase::Connected;
     _retries = 0;
@@ -105,7 +105,7 @@ void SocketIoClient::Handle(const QString& message) {
   } else if (frame.Kind == Type::Event && _phase == Phase::Connected) {
     emit Received(frame.Text, frame.Argument);
   } else if (frame.Kind == Type::Ping) {
-    _socket->sendTextMessage(SocketIoFrame::kPong);
+    Send(SocketIoFrame::kPong);
   } else if (frame.Kind == Type::Close) {
     Lose("The server closed the connection");
   } else if (frame.Kind == Type::Malformed) {
@@ -124,18 +124,26 @@ void SocketIoClient::LoseClosed() {
   Lose("The server sent a frame over the limit");
 }
 
-// At most a line a second, since a server that sends nothing else would fill the log.
+// A server that reads nothing leaves all that is sent in the socket's buffer, which grows with every pong. Ended at a
+// later pass, since this may run inside a caller's Emit.
+void SocketIoClient::Send(const QString& text) {
+  _socket->sendTextMessage(text);
+  if (_socket->bytesToWrite() <= kMostUnsent || std::exchange(_isBackedUp, true)) return;
+  const auto lose = [this] {
+    qWarning("Socket: closed the connection, since the server left more than %lld bytes unread", kMostUnsent);
+    Lose("The server does not read what the client sends");
+  };
+  QMetaObject::invokeMethod(_socket.get(), lose, Qt::QueuedConnection);
+}
+
 void SocketIoClient::DropMalformed() {
-  ++_malformed;
-  const Duration now = Clock::Instance().Monotonic();
-  if (_malformedToldAt && now - *_malformedToldAt < 1s) return;
-  if (_malformed == 1) {
-    qWarning("Socket: dropped a malformed frame");
-  } else {
-    qWarning("Socket: dropped %d malformed frames since the last such line", _malformed);
-  }
-  _malformed = 0;
-  _malformedToldAt = now;
+  _malformed.Count([](int count) {
+    if (count == 1) {
+      qWarning("Socket: dropped a malformed frame");
+    } else {
+      qWarning("Socket: dropped %d malformed frames since the last such line", count);
+    }
+  });
 }
 
 void SocketIoClient::ExpectWithin(Duration span) {
@@ -159,5 +167,6 @@ bool SocketIoClient::Release(Phase next) {
   _waiting.clear();
   _waitingSize = 0;
   _isFlooded = false;
+  _isBackedUp = false;
   return std::exchange(_phase, next) == Phase::Connected;
 }

@@ -2,8 +2,8 @@
 
 #include <deque>
 #include <memory>
-#include <optional>
 
+#include "platform/LogThrottle.h"
 #include "platform/SocketClient.h"
 #include "platform/Subscription.h"
 #include "platform/Time.h"
@@ -20,6 +20,8 @@ class SocketIoClient final : public SocketClient {
   // Frames read and not yet handled, in count and in characters, past which the server counts as flooding the client.
   static constexpr int kMostWaiting = 10'000;
   static constexpr qint64 kMostWaitingSize = 4 * kLargestMessage;
+  // Bytes sent and not yet taken by the server, past which it counts as no longer reading.
+  static constexpr qint64 kMostUnsent = 1 << 20;
 
   // Doubles from 1 s with every retry, spread by a jitter of -0.5 to 0.5, and never exceeds 5 s.
   static Duration RetryDelay(int earlierRetries, double jitter);
@@ -38,6 +40,7 @@ class SocketIoClient final : public SocketClient {
   void Take(const QString& message);
   void HandleWaiting();
   void Handle(const QString& message);
+  void Send(const QString& text);
   void LoseClosed();
   void DropMalformed();
   void ExpectWithin(Duration span);
@@ -54,9 +57,9 @@ class SocketIoClient final : public SocketClient {
   std::deque<QString> _waiting;
   qint64 _waitingSize = 0;
   bool _isFlooded = false;
-  // Malformed frames since the last line about them, and when that was.
-  int _malformed = 0;
-  std::optional<Duration> _malformedToldAt;
+  bool _isBackedUp = false;
+  // A server that sends nothing else would fill the log.
+  LogThrottle _malformed;
   // The next retry, or the moment at which the server counts as dead.
   Subscription _timer;
 };

@@ -132,6 +132,19 @@ TEST_F(ChannelRules, TheLogHoldsNoTeamTokenAndInProductionNoPayload) {
   EXPECT_FALSE(Log.Has("QUIZ_UPDATE"));
 }
 
+TEST_F(ChannelRules, EventsThatDoNotDecodeAreToldAtMostOnceASecond) {
+  const auto told = [this] { return Log.Lines().filter("not decode"); };
+  for (int event = 0; event < 10'000; ++event) Client.Receive("TRIVIA_QUIZ_UPDATE", R"({"id":"7"})");
+  ASSERT_EQ(told().size(), 1);
+  EXPECT_THAT(told().front().toStdString(), testing::StartsWith("Socket: dropped an event that does not decode:"));
+
+  Time.Advance(1s);
+  Client.Receive("TRIVIA_QUIZ_UPDATE", "[]");
+  ASSERT_EQ(told().size(), 2);
+  EXPECT_THAT(told().back().toStdString(),
+              testing::StartsWith("Socket: dropped 10000 events that do not decode since the last such line"));
+}
+
 using RealChannel = Channel<SocketIoClient>;
 
 TEST_F(RealChannel, BesideASecureServiceGoesToAClearAddressAndSaysSoOnce) {
