@@ -17,6 +17,7 @@
 #include "platform/desktop/QtVideoPlayer.h"
 #include "platform/desktop/SimulatedStore.h"
 #include "platform/desktop/SocketIoClient.h"
+#include "platform/desktop/SoundProbe.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/UnavailableAdNetworks.h"
 
@@ -32,12 +33,14 @@ struct DesktopPlatform {
   SocketIoClient Socket;
   SimulatedStore Store{Settings, Http};
   LocalPushClient Push{Settings, Http};
-  QtAudioOutput Audio;
+  // Before the two that play through it, and it outlives them.
+  SoundProbe Sound;
+  QtAudioOutput Audio{Sound};
   QtLocationService Location;
   FileDialogGallery Photos;
   LocalPhoneServices Sms{Settings, Http};
   PhoneVerification& Verification = Sms;
-  QtVideoPlayer Player;
+  QtVideoPlayer Player{Sound};
   ClipboardShareSheet Sharing;
   LogAnalyticsService Analytics;
   LogAppEventsService AppEvents;

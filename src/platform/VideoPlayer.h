@@ -17,7 +17,7 @@ class VideoPlayer : public QObject, public Service<VideoPlayer> {
   // The video sink of the item that draws the picture, for as long as that lives.
   virtual void SetOutput(QObject* sink) = 0;
 
-  // Plays at once, in place of the video before.
+  // Plays in place of the video before: at once, or within a second where the device settles its sound first.
   virtual void Open(const QUrl& url) = 0;
   virtual void Play() = 0;
   virtual void Pause() = 0;

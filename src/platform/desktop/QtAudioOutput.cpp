@@ -3,53 +3,71 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <memory>
+#include <optional>
 
 #include "platform/Time.h"
 #include "platform/desktop/AudioMixer.h"
-#include "platform/desktop/SoundProbe.h"
 
-// One QAudioSink and our own mixer: unlike QMediaPlayer, that loads no media framework.
+// One QAudioSink and our own mixer: unlike QMediaPlayer, that loads no media framework. The mixer outlives the sinks,
+// so a looping music goes on where it was when the device comes back.
 class QtAudioOutput::Speaker final : public QObject {
  public:
   ~Speaker() override {
     if (!_sink) return;
-    // A sink that is destroyed while it runs feeds its closed stream once more, and PulseAudio aborts the process.
-    _sink->stop();
+    Close();
     // At exit Qt 6.4 drops its connection to PulseAudio unlocked, which can crash if the server is still answering.
     QThread::msleep(50);
   }
 
-  void Open() {
-    if (!SoundProbe::AskHere()) return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;
+  // Opens the device first, or again once it was lost, and at most every few seconds: a server that is away is not
+  // asked more often, and a silent one holds the thread for tens of seconds at each question.
+  AudioMixer& Mixer() {
+    // Made here, so that it belongs to the sound thread.
+    if (!_mixer) _mixer = std::make_unique<AudioMixer>();
+    if (!_sink && (!_triedAt || std::chrono::steady_clock::now() - *_triedAt >= kRetry)) Open();
+    return *_mixer;
+  }
 
+ private:
+  static constexpr Duration kRetry = 5s;
+  static constexpr std::chrono::microseconds kLatency = std::chrono::milliseconds(80);
+
+  void Open() {
+    const QAudioDevice device = SoundProbe::AskHere() ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
+    _triedAt = std::chrono::steady_clock::now();
+    if (device.isNull()) return;
     QAudioFormat format;
     format.setSampleRate(AudioMixer::kSampleRate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
-    _mixer = std::make_unique<AudioMixer>();
     _sink = std::make_unique<QAudioSink>(device, format);
     _sink->setBufferSize(format.bytesForDuration(kLatency.count()));
+    // A server that ends or restarts stops the sink with an error. Queued, since the sink is not ended in its signal.
+    connect(
+        _sink.get(), &QAudioSink::stateChanged, this,
+        [this] {
+          if (_sink && _sink->state() == QAudio::StoppedState && _sink->error() != QAudio::NoError) Close();
+        },
+        Qt::QueuedConnection);
     _sink->start(_mixer.get());
   }
 
-  AudioMixer* Mixer() const { return _mixer.get(); }
-
- private:
-  static constexpr std::chrono::microseconds kLatency = std::chrono::milliseconds(80);
+  void Close() {
+    // A sink that is destroyed while it runs feeds its closed stream once more, and PulseAudio aborts the process.
+    _sink->disconnect(this);
+    _sink->stop();
+    _sink.reset();
+  }
 
   std::unique_ptr<AudioMixer> _mixer;
   std::unique_ptr<QAudioSink> _sink;
+  std::optional<std::chrono::steady_clock::time_point> _triedAt;
 };
 
-QtAudioOutput::QtAudioOutput() { _thread->setObjectName("Audio"); }
+QtAudioOutput::QtAudioOutput(SoundProbe& sound) : _sound(sound) {}
 
-// A silent sound server can hold the thread for tens of seconds, so it is not waited for longer than a stop takes.
 QtAudioOutput::~QtAudioOutput() {
-  QObject::connect(_thread, &QThread::finished, _thread, &QObject::deleteLater);
-  _thread->quit();
-  if (_thread->wait(QDeadlineTimer(500ms))) delete _thread;
+  if (_speaker != nullptr) _speaker->deleteLater();
 }
 
 void QtAudioOutput::Play(const QUrl& clip, double volume, Repeat repeat) {
@@ -67,12 +85,8 @@ void QtAudioOutput::Stop(const QUrl& clip) {
 void QtAudioOutput::WithMixer(std::function<void(AudioOutput&)> command) {
   if (_speaker == nullptr) {
     _speaker = new Speaker;
-    _speaker->moveToThread(_thread);
-    QObject::connect(_thread, &QThread::started, _speaker, &Speaker::Open);
-    QObject::connect(_thread, &QThread::finished, _speaker, &QObject::deleteLater);
-    _thread->start();
+    _speaker->moveToThread(&_sound.Thread());
   }
-  QMetaObject::invokeMethod(_speaker, [speaker = _speaker, command = std::move(command)] {
-    if (AudioMixer* mixer = speaker->Mixer()) command(*mixer);
-  });
+  QMetaObject::invokeMethod(_speaker,
+                            [speaker = _speaker, command = std::move(command)] { command(speaker->Mixer()); });
 }

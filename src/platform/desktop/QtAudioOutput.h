@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QThread>
 #include <functional>
 
 #include "platform/AudioOutput.h"
+#include "platform/desktop/SoundProbe.h"
 
-// Plays through the default output device, or not at all when there is none or the sound server did not answer in time.
-// The device is opened at the first sound, and fed, on a thread of its own: a slow sound server never holds up a frame,
-// nor a slow frame the music.
+// Plays through the default output device, or not at all while there is none or the sound server does not answer in
+// time. The device is opened at the first sound, and fed, on the sound thread: a slow sound server never holds up a
+// frame, nor a slow frame the music. A device that is lost is opened again at a later sound, at most every few seconds.
 class QtAudioOutput final : public AudioOutput {
  public:
-  QtAudioOutput();
+  explicit QtAudioOutput(SoundProbe& sound);
   ~QtAudioOutput() override;
 
   void Play(const QUrl& clip, double volume, Repeat repeat) override;
@@ -22,8 +22,7 @@ class QtAudioOutput final : public AudioOutput {
 
   void WithMixer(std::function<void(AudioOutput&)> command);
 
-  // Left to end by itself when a silent sound server holds it.
-  QThread* _thread = new QThread;
-  // Lives on the thread and ends with it.
+  SoundProbe& _sound;
+  // Lives on the sound thread and ends there.
   Speaker* _speaker = nullptr;
 };

@@ -7,11 +7,11 @@
 #include "platform/desktop/SoundProbe.h"
 
 // QMediaPlayer on GStreamer. Qt's media backend is loaded with the first video view, GStreamer at start on the sound
-// probe's thread. A video has sound only when the sound server answered in time since the video before; otherwise it
-// plays as if muted, and the player asks again.
+// thread. A video has sound only when the sound server answers within a second of its opening, and it starts once
+// that answer has come or the second has passed; otherwise it plays as if muted.
 class QtVideoPlayer final : public VideoPlayer {
  public:
-  QtVideoPlayer();
+  explicit QtVideoPlayer(SoundProbe& sound);
   ~QtVideoPlayer() override;
 
   void SetOutput(QObject* sink) override { _output = sink; }
@@ -30,9 +30,12 @@ class QtVideoPlayer final : public VideoPlayer {
  private:
   struct Playback;
 
+  void Make(const QUrl& url);
+  void Start(bool withSound);
+  void PlayOnWithoutSound();
   void OnProgress();
 
   QPointer<QObject> _output;
-  SoundProbe _sound;
+  SoundProbe& _sound;
   std::unique_ptr<Playback> _playback;
 };

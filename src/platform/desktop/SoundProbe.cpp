@@ -3,9 +3,9 @@
 #include <gst/gst.h>
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
-#include <mutex>
-#include <thread>
+#include <QPointer>
 
 #include "platform/Time.h"
 
@@ -39,21 +39,63 @@ bool SinkOpens() {
   return opens;
 }
 
+// One thread for the process, which ends with the application. A silent sound server can hold it, so it is waited
+// for no longer than a stop takes, and otherwise left to end by itself.
+QObject& Asker() {
+  static QObject* const context = [] {
+    static QThread* const thread = new QThread;
+    thread->setObjectName("Sound");
+    auto* onThread = new QObject;
+    onThread->moveToThread(thread);
+    QObject::connect(thread, &QThread::finished, onThread, &QObject::deleteLater);
+    thread->start();
+    qAddPostRoutine([] {
+      thread->quit();
+      if (thread->wait(QDeadlineTimer(500ms))) delete thread;
+    });
+    return onThread;
+  }();
+  return *context;
+}
+
 }  // namespace
+
+SoundProbe::SoundProbe() {
+  _state->Receiver = _receiver.get();
+  Ask(_receiver.get(), [](bool) {});
+}
+
+SoundProbe::~SoundProbe() {
+  const std::lock_guard lock(_state->Lock);
+  _state->Receiver = nullptr;
+}
+
+QThread& SoundProbe::Thread() { return *Asker().thread(); }
 
 bool SoundProbe::AskHere() {
   LeaveOutGStreamerSoundDevices();
   const auto start = std::chrono::steady_clock::now();
-  // Qt's sound devices are opened here too, so that they never first open on the window's thread: Qt 6.4 opens them
-  // again on the thread that first did, every few seconds after they were lost.
-  const bool answers = SinkOpens() && !QMediaDevices::defaultAudioOutput().isNull();
+  // Qt's sound devices are asked for first here, so that they never first open elsewhere.
+  const bool answers = !QMediaDevices::defaultAudioOutput().isNull() && SinkOpens();
   return answers && std::chrono::steady_clock::now() - start < kDeadline;
 }
 
-void SoundProbe::Ask() {
-  if (_state->IsAsking.exchange(true)) return;
-  std::thread([state = _state] {
-    state->Answers = AskHere();
+void SoundProbe::Ask(QObject* context, std::function<void(bool)> answer) {
+  const std::lock_guard lock(_state->Lock);
+  _state->Waiting.push_back([context = QPointer(context), answer = std::move(answer)](bool answers) {
+    if (context) answer(answers);
+  });
+  if (std::exchange(_state->IsAsking, true)) return;
+  QMetaObject::invokeMethod(&Asker(), [state = _state] {
+    const bool answers = AskHere();
+    const std::lock_guard answerLock(state->Lock);
     state->IsAsking = false;
-  }).detach();
+    // Under the lock, so that the receiver cannot end meanwhile.
+    if (state->Receiver != nullptr) {
+      QMetaObject::invokeMethod(state->Receiver, [answers, waiting = std::move(state->Waiting)] {
+        for (const auto& waiter : waiting) waiter(answers);
+      });
+    }
+    state->Waiting.clear();
+  });
 }

@@ -1,28 +1,49 @@
 #pragma once
 
-#include <atomic>
+#include <QObject>
+#include <QThread>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
-// Asks whether the sound server answers. One that accepts and never answers holds the asking thread for tens of
+// Asks whether the sound server answers now. One that accepts and never answers holds the asking thread for tens of
 // seconds, and whatever opens it after that, GStreamer's sound sink or Qt's sound devices, holds its own thread as
-// long. So the window's thread never asks, and opens sound only when a question on another thread was answered in
+// long. So the window's thread never asks, and opens sound only when a question on the sound thread was answered in
 // time.
+//
+// The sound thread is one for the process, runs an event loop and lives as long as the application object. It makes
+// GStreamer ready and leaves GStreamer's sound devices out, and it is the first to ask for Qt's sound devices: Qt 6.4
+// keeps that list for the process and reconnects it by a timer on the thread that first asked, so a thread that ended
+// would leave it stale for the run. The sound effects play on it too. At exit it is waited for no longer than a stop
+// takes, since a silent server can hold it; it then ends by itself.
 class SoundProbe {
  public:
-  // On a thread of its own, unless a question is still open. That thread may outlive the probe, and touches nothing
-  // but its answer.
-  void Ask();
-  // What the last question found; no while none has been answered.
-  bool Answers() const { return _state->Answers; }
+  // Asks at once, so that GStreamer is ready before the first video.
+  SoundProbe();
+  ~SoundProbe();
+
+  SoundProbe(const SoundProbe&) = delete;
+  SoundProbe& operator=(const SoundProbe&) = delete;
+
+  // Asks on the sound thread, or joins a question that is open there. `answer` runs on the calling thread, which
+  // runs an event loop, while `context` lives; with no when there is no server or it took more than a second.
+  void Ask(QObject* context, std::function<void(bool)> answer);
+
+  static QThread& Thread();
 
   // Asks on the calling thread, and waits. No when there is no server, or it took more than a second.
   static bool AskHere();
 
  private:
   struct State {
-    std::atomic<bool> IsAsking = false;
-    std::atomic<bool> Answers = false;
+    std::mutex Lock;
+    // Where answers are posted to; none once the probe is gone.
+    QObject* Receiver = nullptr;
+    bool IsAsking = false;
+    std::vector<std::function<void(bool)>> Waiting;
   };
 
   std::shared_ptr<State> _state = std::make_shared<State>();
+  std::unique_ptr<QObject> _receiver = std::make_unique<QObject>();
 };

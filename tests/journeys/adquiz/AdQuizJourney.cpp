@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
 #include <QQuickWindow>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -7,6 +8,7 @@
 
 #include "platform/VideoPlayer.h"
 #include "support/SilentSoundServer.h"
+#include "support/SoundServer.h"
 #include "support/window/Journey.h"
 
 namespace {
@@ -58,7 +60,30 @@ struct AdQuizJourney : Journey {
     Play("any", "none");
   }
 
+  // Plays a video to its question, answers it rightly and goes back to the hub. With sound, the server has a stream
+  // while it plays. The quiz asks its two questions in turn.
+  void WatchAndAnswer(const SoundServer& sound, bool heard) {
+    if (heard) Await("the video's sound", [&sound] { return sound.Streams() > 0; });
+    See("answer_*");
+    EXPECT_EQ(CountOf("Popup_error_video_popup"), 0);
+    TapText(_answered++ % 2 == 0 ? "Zrno" : "Od 6 ujutru");
+    See("RewardCounter");
+    Tap("Back");
+    See("PlayVideo");
+  }
+
+  // The video plays on to its question without sound, and the window never waits.
+  void WatchWithoutSoundAfter(const SoundServer& sound, const std::function<void()>& change) {
+    const LongestStall stall;
+    change();
+    WatchAndAnswer(sound, false);
+    EXPECT_LT(stall.Longest(), 1s);
+  }
+
   int Tokens() const { return Server.User("nova_nina")["tokens"].toInt(); }
+
+ private:
+  int _answered = 0;
 };
 
 TEST_F(AdQuizJourney, SpinsWatchesAnswersAndIsPaid) {
@@ -98,6 +123,31 @@ TEST_F(AdQuizJourney, ASilentSoundServerHoldsUpNeitherTheWindowNorTheVideo) {
   See("RewardCounter");
   Quit();
   EXPECT_LT(stall.Longest(), 1s);
+}
+
+// A video takes sound only from an answer about now: a server that answered at the video before and hangs or has gone
+// at this one, or goes during it, costs the video its sound, never the video or the window.
+TEST_F(AdQuizJourney, ASoundServerThatHangsOrGoesCostsOnlyTheSound) {
+  SoundServer sound;
+  Play("bakery", "none");
+  Await("the video's sound", [&sound] { return sound.Streams() > 0; });
+  WatchWithoutSoundAfter(sound, [&sound] { sound.End(); });
+
+  sound.Start();
+  Tap("PlayVideo");
+  WatchAndAnswer(sound, true);
+  WatchWithoutSoundAfter(sound, [&sound, this] {
+    sound.Hang();
+    Tap("PlayVideo");
+  });
+
+  sound.Wake();
+  Tap("PlayVideo");
+  WatchAndAnswer(sound, true);
+  WatchWithoutSoundAfter(sound, [&sound, this] {
+    sound.End();
+    Tap("PlayVideo");
+  });
 }
 
 TEST_F(AdQuizJourney, AWrongAnswerIsRetriedForLess) {

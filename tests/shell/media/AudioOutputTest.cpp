@@ -1,9 +1,12 @@
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/desktop/AudioMixer.h"
 #include "platform/desktop/QtAudioOutput.h"
 #include "support/LogCapture.h"
+#include "support/SoundServer.h"
 #include "support/Testing.h"
 
 namespace {
@@ -57,14 +60,42 @@ TEST_F(AudioOutputTest, MixesLoopsRestartsAndNeverWrapsAround) {
 }
 
 TEST_F(AudioOutputTest, WithoutADeviceItCarriesOnQuietly) {
-  qputenv("PULSE_SERVER", "unix:" + folder.filePath("nobody").toUtf8());
   const LogCapture log;
   {
-    QtAudioOutput output;
+    SoundProbe sound;
+    QtAudioOutput output(sound);
     for (int play = 0; play < 50; ++play) output.Play(Clip("effect", {1}), 1, Repeat::Once);
   }
   // Qt itself says once that it found no sound server.
   EXPECT_LE(log.Lines().size(), 1);
+}
+
+// The effects' stream comes back once the server answers again: one restarted, and one silent at first.
+TEST_F(AudioOutputTest, TheEffectsComeBackWithTheServer) {
+  for (const bool restarts : {true, false}) {
+    SCOPED_TRACE(restarts ? "restarted" : "silent at first");
+    SoundServer server;
+    if (!restarts) server.Hang();
+    SoundProbe sound;
+    QtAudioOutput output(sound);
+    const QUrl music = Clip("music", QList<qint16>(100, 1));
+    const auto heard = [&] {
+      for (const QDeadlineTimer deadline(20s); !deadline.hasExpired(); QThread::msleep(200)) {
+        output.Play(music, 1, Repeat::Loop);
+        if (server.Streams() > 0) return true;
+      }
+      return false;
+    };
+    if (restarts) {
+      ASSERT_TRUE(heard());
+      server.End();
+      server.Start();
+    } else {
+      QThread::sleep(2);
+      server.Wake();
+    }
+    EXPECT_TRUE(heard());
+  }
 }
 
 }  // namespace

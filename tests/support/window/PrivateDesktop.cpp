@@ -13,6 +13,8 @@ PrivateDesktop::PrivateDesktop() {
     qputenv(folder, _home.path().toUtf8());
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   qputenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:");
+  // A sound server that is named is the only one tried: none unless a test starts one, and none started by itself.
+  qputenv("PULSE_SERVER", "unix:" + _home.filePath("no-sound-server").toUtf8());
 
   std::array<int, 2> channel{};
   if (pipe(channel.data()) != 0) qFatal("No pipe for the display");
