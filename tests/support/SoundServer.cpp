@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QThread>
 #include <csignal>
 
@@ -11,6 +12,8 @@ namespace {
 constexpr auto kServerVariable = "PULSE_SERVER";
 constexpr int kWaitMs = 10'000;
 }  // namespace
+
+bool SoundServer::CanStart() { return !QStandardPaths::findExecutable("pulseaudio").isEmpty(); }
 
 SoundServer::SoundServer() : _formerServer(qgetenv(kServerVariable)) {
   Start();

@@ -3,10 +3,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+// Skips a test that needs a real sound server where none can be started.
+#define SKIP_WITHOUT_SOUND_SERVER() \
+  if (!SoundServer::CanStart()) GTEST_SKIP() << "No pulseaudio here to start a sound server of the test's own"
+
 // A real PulseAudio server on a socket of its own, playing into a sink that nobody hears. While it lives, PulseAudio
 // clients of this process are sent to it. It ends with its test, and with the process however that ends.
 class SoundServer {
  public:
+  // Where PipeWire serves the desktop's sound, setup leaves PulseAudio out.
+  static bool CanStart();
+
   SoundServer();
   ~SoundServer();
 

@@ -128,6 +128,7 @@ TEST_F(AdQuizJourney, ASilentSoundServerHoldsUpNeitherTheWindowNorTheVideo) {
 // A video takes sound only from an answer about now: a server that answered at the video before and hangs or has gone
 // at this one, or goes during it, costs the video its sound, never the video or the window.
 TEST_F(AdQuizJourney, ASoundServerThatHangsOrGoesCostsOnlyTheSound) {
+  SKIP_WITHOUT_SOUND_SERVER();
   SoundServer sound;
   Play("bakery", "none");
   Await("the video's sound", [&sound] { return sound.Streams() > 0; });

@@ -72,6 +72,7 @@ TEST_F(AudioOutputTest, WithoutADeviceItCarriesOnQuietly) {
 
 // The effects' stream comes back once the server answers again: one restarted, and one silent at first.
 TEST_F(AudioOutputTest, TheEffectsComeBackWithTheServer) {
+  SKIP_WITHOUT_SOUND_SERVER();
   for (const bool restarts : {true, false}) {
     SCOPED_TRACE(restarts ? "restarted" : "silent at first");
     SoundServer server;

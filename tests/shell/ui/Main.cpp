@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
   const QTemporaryDir runtime;
   qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A sound server that is named is the only one tried: none unless a test starts one, and none started by itself.
+  qputenv("PULSE_SERVER", "unix:" + runtime.filePath("no-sound-server").toUtf8());
   const QGuiApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }
