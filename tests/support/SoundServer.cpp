@@ -9,22 +9,22 @@
 #include <csignal>
 
 namespace {
-constexpr auto kServerVariable = "PULSE_SERVER";
+constexpr auto kPulseServerVariable = "PULSE_SERVER";
 constexpr int kWaitMs = 10'000;
 }  // namespace
 
 bool SoundServer::CanStart() { return !QStandardPaths::findExecutable("pulseaudio").isEmpty(); }
 
-SoundServer::SoundServer() : _formerServer(qgetenv(kServerVariable)) {
+SoundServer::SoundServer() : _formerServer(qgetenv(kPulseServerVariable)) {
   Start();
-  qputenv(kServerVariable, "unix:" + _folder.filePath("native").toUtf8());
+  qputenv(kPulseServerVariable, "unix:" + _folder.filePath("native").toUtf8());
 }
 
 SoundServer::~SoundServer() {
   if (_formerServer.isNull()) {
-    qunsetenv(kServerVariable);
+    qunsetenv(kPulseServerVariable);
   } else {
-    qputenv(kServerVariable, _formerServer);
+    qputenv(kPulseServerVariable, _formerServer);
   }
   End();
 }
