@@ -6,6 +6,20 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+namespace {
+// A video with sound that stands still this near its end while the server is silent has been seen to its end.
+constexpr qint64 kNearTheEndMs = 1'000;
+// How often parked players ask whether the server answers again.
+constexpr auto kParkedAskEvery = 5s;
+
+// Kept where nothing destroys it.
+template <typename T>
+void LeaveToTheEnd(std::vector<T>& items) {
+  static auto* const left = new std::vector<T>;
+  std::move(items.begin(), items.end(), std::back_inserter(*left));
+}
+}  // namespace
+
 // One video. Qt's signals are queued through it, so those still on their way end with it.
 struct QtVideoPlayer::Playback : QObject {
   QUrl Source;
@@ -18,6 +32,8 @@ struct QtVideoPlayer::Playback : QObject {
   QTimer StallWatch;
   // How long the video waits for an answer about the sound server before it plays without sound.
   QTimer SoundWait;
+  // How long a video with sound that stands still waits for the server's answer before taking it as silent.
+  QTimer SilenceWait;
   QSize Size{0, 0};
   qint64 ResumeAt = 0;
   bool HasSource = false;
@@ -25,12 +41,22 @@ struct QtVideoPlayer::Playback : QObject {
   bool IsMuted = false;
   bool HasStarted = false;
   bool IsStalled = false;
+  // Its sound failed, so the server holds nothing of it.
+  bool HasFailed = false;
 };
 
 // Qt's other backend crashes on a machine without a sound device.
-QtVideoPlayer::QtVideoPlayer(SoundProbe& sound) : _sound(sound) { qputenv("QT_MEDIA_BACKEND", "gstreamer"); }
+QtVideoPlayer::QtVideoPlayer(SoundProbe& sound) : _sound(sound) {
+  qputenv("QT_MEDIA_BACKEND", "gstreamer");
+  _parkedWatch.setInterval(kParkedAskEvery);
+  connect(&_parkedWatch, &QTimer::timeout, this, [this] { AskForParked(); });
+}
 
-QtVideoPlayer::~QtVideoPlayer() = default;
+// Parked players would hold the exit until the server answers, so they are left to the end of the process.
+QtVideoPlayer::~QtVideoPlayer() {
+  Close();
+  LeaveToTheEnd(_parked);
+}
 
 void QtVideoPlayer::Open(const QUrl& url) {
   Make(url);
@@ -39,7 +65,9 @@ void QtVideoPlayer::Open(const QUrl& url) {
   playback->SoundWait.setInterval(1s);
   connect(&playback->SoundWait, &QTimer::timeout, playback, [this] { Start(false); });
   playback->SoundWait.start();
-  _sound.Ask(playback, [this](bool answers) { Start(answers); });
+  _sound.Ask(playback, [this, playback](bool answers) {
+    if (_playback.get() == playback) Start(answers);
+  });
 }
 
 void QtVideoPlayer::Make(const QUrl& url) {
@@ -50,34 +78,46 @@ void QtVideoPlayer::Make(const QUrl& url) {
   const auto queue = [playback](auto& sender, auto signal, auto handler) {
     connect(&sender, signal, playback, handler, Qt::QueuedConnection);
   };
+  // Signals already on their way from a player that was parked act on nothing.
+  const auto isCurrent = [this, playback] { return _playback.get() == playback; };
 
-  queue(playback->Sink, &QVideoSink::videoFrameChanged, [this](const QVideoFrame& frame) {
-    if (!frame.isValid()) return;
+  queue(playback->Sink, &QVideoSink::videoFrameChanged, [this, isCurrent](const QVideoFrame& frame) {
+    if (!isCurrent() || !frame.isValid()) return;
     _playback->Size = frame.size();
     if (auto* output = qobject_cast<QVideoSink*>(_output)) output->setVideoFrame(frame);
   });
-  queue(playback->Player, &QMediaPlayer::positionChanged, [this](qint64 position) {
-    if (position > 0) OnProgress();
+  queue(playback->Player, &QMediaPlayer::positionChanged, [this, isCurrent](qint64 position) {
+    if (isCurrent() && position > 0) OnProgress();
   });
-  queue(playback->Player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
+  queue(playback->Player, &QMediaPlayer::mediaStatusChanged, [this, isCurrent](QMediaPlayer::MediaStatus status) {
+    if (!isCurrent()) return;
     if (status == QMediaPlayer::LoadedMedia && _playback->ResumeAt > 0)
       _playback->Player.setPosition(std::exchange(_playback->ResumeAt, 0));
     if (status == QMediaPlayer::EndOfMedia) emit OnEvent(Event::Finished);
   });
-  queue(playback->Player, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString& reason) {
+  queue(playback->Player, &QMediaPlayer::errorOccurred, [this, isCurrent](QMediaPlayer::Error, const QString& reason) {
+    if (!isCurrent()) return;
     qWarning("Video: %s", qUtf8Printable(reason));
+    _playback->HasFailed = true;
     if (_playback->Audio) {
       PlayOnWithoutSound();
     } else {
       emit OnEvent(Event::Error);
     }
   });
-  queue(playback->StallWatch, &QTimer::timeout, [this] {
+  queue(playback->StallWatch, &QTimer::timeout, [this, isCurrent] {
+    if (!isCurrent()) return;
     _playback->IsStalled = true;
+    if (_playback->Audio) OnStandstill();
     emit OnEvent(Event::Stalled);
   });
   playback->StallWatch.setSingleShot(true);
   playback->StallWatch.setInterval(700ms);
+  queue(playback->SilenceWait, &QTimer::timeout, [this, isCurrent] {
+    if (isCurrent()) OnSilence();
+  });
+  playback->SilenceWait.setSingleShot(true);
+  playback->SilenceWait.setInterval(1s);
 }
 
 // Sound is given only before the source: in Qt 6.4 an audio output set on a player that has loaded gives no sound,
@@ -87,6 +127,9 @@ void QtVideoPlayer::Start(bool withSound) {
   if (std::exchange(playback.HasSource, true)) return;
   playback.SoundWait.stop();
   if (withSound) {
+    // A fresh yes: the parked players can go without waiting.
+    _parked.clear();
+    _parkedWatch.stop();
     playback.Audio = std::make_unique<QAudioOutput>();
     playback.Audio->setMuted(playback.IsMuted);
     playback.Player.setAudioOutput(playback.Audio.get());
@@ -100,8 +143,8 @@ void QtVideoPlayer::Start(bool withSound) {
   }
 }
 
-// A sound server that goes away fails the whole player, so the video is opened again where it was, without sound.
-// An error after that is the video's own.
+// A sound server that goes away fails the whole player, and one that hangs holds its sound, so the video is opened
+// again where it was, without sound. An error after that is the video's own.
 void QtVideoPlayer::PlayOnWithoutSound() {
   const Playback& failed = *_playback;
   const QUrl source = failed.Source;
@@ -121,6 +164,28 @@ void QtVideoPlayer::OnProgress() {
     emit OnEvent(Event::Started);
   } else if (std::exchange(_playback->IsStalled, false)) {
     emit OnEvent(Event::Unstalled);
+  }
+}
+
+// The picture of a video whose server hangs plays on to its end, where it stands still without the end being told. A
+// network that runs dry stands it still too, so the server is asked; a silent one hung under it.
+void QtVideoPlayer::OnStandstill() {
+  Playback* playback = _playback.get();
+  if (playback->SilenceWait.isActive()) return;
+  playback->SilenceWait.start();
+  _sound.Ask(playback, [this, playback](bool answers) {
+    if (_playback.get() != playback || !playback->SilenceWait.isActive()) return;
+    playback->SilenceWait.stop();
+    if (!answers) OnSilence();
+  });
+}
+
+void QtVideoPlayer::OnSilence() {
+  const QMediaPlayer& player = _playback->Player;
+  if (player.duration() > 0 && player.position() >= player.duration() - kNearTheEndMs) {
+    emit OnEvent(Event::Finished);
+  } else {
+    PlayOnWithoutSound();
   }
 }
 
@@ -149,7 +214,31 @@ void QtVideoPlayer::SetMuted(bool muted) {
 
 void QtVideoPlayer::Close() {
   if (auto* output = qobject_cast<QVideoSink*>(_output)) output->setVideoFrame({});
-  _playback.reset();
+  if (_playback) Retire(std::move(_playback));
+}
+
+// Stopping, pausing, taking the picture from or destroying a player with sound holds this thread while the server
+// hangs, and muting it does not. So one whose sound has not failed is muted, cut off from everything of ours and
+// parked, and destroyed once the server answers.
+void QtVideoPlayer::Retire(std::unique_ptr<Playback> playback) {
+  if (!playback->Audio || playback->HasFailed) return;
+  playback->Audio->setMuted(true);
+  playback->StallWatch.stop();
+  playback->SoundWait.stop();
+  playback->SilenceWait.stop();
+  QObject::disconnect(&playback->Player, nullptr, playback.get(), nullptr);
+  QObject::disconnect(&playback->Sink, nullptr, playback.get(), nullptr);
+  _parked.push_back(std::move(playback));
+  AskForParked();
+  _parkedWatch.start();
+}
+
+void QtVideoPlayer::AskForParked() {
+  _sound.Ask(this, [this](bool answers) {
+    if (!answers) return;
+    _parked.clear();
+    _parkedWatch.stop();
+  });
 }
 
 Duration QtVideoPlayer::Length() const { return (_playback ? _playback->Player.duration() : 0) * 1ms; }

@@ -29,10 +29,13 @@ void LeaveOutGStreamerSoundDevices() {
   });
 }
 
-// Qt plays through PulseAudio's sink, so that is the one asked.
+// Qt plays through PulseAudio's sink, so that is the one asked. The sink shares its connection with every other of
+// the process under the same client name, so a video's sink would answer for a server that has hung since; under a
+// name of its own the probe connects anew each time.
 bool SinkOpens() {
   GstElement* sink = gst_element_factory_make("pulsesink", nullptr);
   if (sink == nullptr) return false;
+  g_object_set(sink, "client-name", "sound probe", nullptr);
   const bool opens = gst_element_set_state(sink, GST_STATE_READY) == GST_STATE_CHANGE_SUCCESS;
   gst_element_set_state(sink, GST_STATE_NULL);
   gst_object_unref(sink);

@@ -151,6 +151,40 @@ TEST_F(AdQuizJourney, ASoundServerThatHangsOrGoesCostsOnlyTheSound) {
   });
 }
 
+// A server that hangs while a video plays with sound lets the picture play on: the video still ends in its question,
+// which pays, and neither that end, the videos after it, an exit from one nor quitting waits on the server.
+TEST_F(AdQuizJourney, ASoundServerThatHangsDuringAVideoCostsOnlyTheSound) {
+  SoundServer sound;
+  const auto hangMidway = [&sound, this] {
+    Await("the video's sound", [&sound] { return sound.Streams() > 0; });
+    Await("the middle", [] { return VideoPlayer::Instance().Position() > 1s; });
+    sound.Hang();
+  };
+  Play("bakery", "none");
+  const LongestStall stall;
+  hangMidway();
+  WatchAndAnswer(sound, false);
+  EXPECT_EQ(Tokens(), 120);
+
+  Tap("PlayVideo");
+  Await("the video to play", [] { return VideoPlayer::Instance().Position() > 200ms; });
+  Tap("Exit");
+  See("PlayVideo");
+  Tap("PlayVideo");
+  WatchAndAnswer(sound, false);
+
+  sound.Wake();
+  Tap("PlayVideo");
+  hangMidway();
+  Tap("Exit");
+  See("PlayVideo");
+  QElapsedTimer quitting;
+  quitting.start();
+  Quit();
+  EXPECT_LT(quitting.elapsed(), 2'000);
+  EXPECT_LT(stall.Longest(), 1s);
+}
+
 TEST_F(AdQuizJourney, AWrongAnswerIsRetriedForLess) {
   Play("bakery", "none");
   TapText("Klas");
