@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <optional>
 
 namespace {
 // A video with sound that stands still this near its end while the server is silent has been seen to its end.
@@ -34,8 +35,12 @@ struct QtVideoPlayer::Playback : QObject {
   QTimer SoundWait;
   // How long a video with sound that stands still waits for the server's answer before taking it as silent.
   QTimer SilenceWait;
+  // How long a pause, a play or a seek of a video with sound waits for the server's answer before it goes on without.
+  QTimer SettleWait;
   QSize Size{0, 0};
   qint64 ResumeAt = 0;
+  // A seek asked for and not yet made.
+  std::optional<qint64> SeekTo;
   bool HasSource = false;
   bool IsPaused = false;
   bool IsMuted = false;
@@ -118,6 +123,11 @@ void QtVideoPlayer::Make(const QUrl& url) {
   });
   playback->SilenceWait.setSingleShot(true);
   playback->SilenceWait.setInterval(1s);
+  queue(playback->SettleWait, &QTimer::timeout, [this, isCurrent] {
+    if (isCurrent()) PlayOnWithoutSound();
+  });
+  playback->SettleWait.setSingleShot(true);
+  playback->SettleWait.setInterval(1s);
 }
 
 // Sound is given only before the source: in Qt 6.4 an audio output set on a player that has loaded gives no sound,
@@ -148,7 +158,7 @@ void QtVideoPlayer::Start(bool withSound) {
 void QtVideoPlayer::PlayOnWithoutSound() {
   const Playback& failed = *_playback;
   const QUrl source = failed.Source;
-  const qint64 position = failed.Player.position();
+  const qint64 position = failed.SeekTo.value_or(failed.Player.position());
   const bool hasStarted = failed.HasStarted;
   const bool isPaused = failed.IsPaused;
   Make(source);
@@ -192,18 +202,53 @@ void QtVideoPlayer::OnSilence() {
 void QtVideoPlayer::Play() {
   if (!_playback) return;
   _playback->IsPaused = false;
-  if (_playback->HasSource) _playback->Player.play();
+  Settle();
 }
 
 void QtVideoPlayer::Pause() {
   if (!_playback) return;
   _playback->IsPaused = true;
-  if (_playback->HasSource) _playback->Player.pause();
   _playback->StallWatch.stop();
+  Settle();
 }
 
 void QtVideoPlayer::Rewind() {
-  if (_playback) _playback->Player.setPosition(0);
+  if (!_playback) return;
+  _playback->SeekTo = 0;
+  Settle();
+}
+
+// Pausing, playing or seeking a player with sound holds this thread while the server hangs. So with sound the server
+// is asked first, and the latest state asked for is made once it answers; a silent one costs the video its sound, and
+// it goes on from where it was asked to be. Before its source a video takes its state when it starts.
+void QtVideoPlayer::Settle() {
+  Playback* playback = _playback.get();
+  if (!playback->HasSource) {
+    playback->SeekTo.reset();
+    return;
+  }
+  if (!playback->Audio || playback->HasFailed) return Apply();
+  if (playback->SettleWait.isActive()) return;
+  playback->SettleWait.start();
+  _sound.Ask(playback, [this, playback](bool answers) {
+    if (_playback.get() != playback || !playback->SettleWait.isActive()) return;
+    playback->SettleWait.stop();
+    if (answers) {
+      Apply();
+    } else {
+      PlayOnWithoutSound();
+    }
+  });
+}
+
+void QtVideoPlayer::Apply() {
+  QMediaPlayer& player = _playback->Player;
+  if (const auto seekTo = std::exchange(_playback->SeekTo, std::nullopt)) player.setPosition(*seekTo);
+  if (_playback->IsPaused) {
+    player.pause();
+  } else {
+    player.play();
+  }
 }
 
 void QtVideoPlayer::SetMuted(bool muted) {
@@ -226,6 +271,7 @@ void QtVideoPlayer::Retire(std::unique_ptr<Playback> playback) {
   playback->StallWatch.stop();
   playback->SoundWait.stop();
   playback->SilenceWait.stop();
+  playback->SettleWait.stop();
   QObject::disconnect(&playback->Player, nullptr, playback.get(), nullptr);
   QObject::disconnect(&playback->Sink, nullptr, playback.get(), nullptr);
   _parked.push_back(std::move(playback));

@@ -14,8 +14,9 @@
 //
 // A server that hangs while a video plays with sound lets the picture play on, but the player never tells of the end,
 // and stopping, pausing, taking its picture or destroying it holds the calling thread until the server answers. So a
-// video with sound that stands still asks the server, and goes on as finished or without sound when it is silent;
-// and a player with sound is never stopped: it is muted, cut off and parked, and destroyed once the server answers.
+// video with sound that stands still asks the server, and goes on as finished or without sound when it is silent; it
+// is paused, played or sought only once the server has answered; and a player with sound is never stopped: it is
+// muted, cut off and parked, and destroyed once the server answers.
 class QtVideoPlayer final : public VideoPlayer {
  public:
   explicit QtVideoPlayer(SoundProbe& sound);
@@ -43,6 +44,8 @@ class QtVideoPlayer final : public VideoPlayer {
   void OnProgress();
   void OnStandstill();
   void OnSilence();
+  void Settle();
+  void Apply();
   void Retire(std::unique_ptr<Playback> playback);
   void AskForParked();
 

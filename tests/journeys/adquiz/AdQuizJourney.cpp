@@ -154,6 +154,7 @@ TEST_F(AdQuizJourney, ASoundServerThatHangsOrGoesCostsOnlyTheSound) {
 // A server that hangs while a video plays with sound lets the picture play on: the video still ends in its question,
 // which pays, and neither that end, the videos after it, an exit from one nor quitting waits on the server.
 TEST_F(AdQuizJourney, ASoundServerThatHangsDuringAVideoCostsOnlyTheSound) {
+  SKIP_WITHOUT_SOUND_SERVER();
   SoundServer sound;
   const auto hangMidway = [&sound, this] {
     Await("the video's sound", [&sound] { return sound.Streams() > 0; });
@@ -171,6 +172,16 @@ TEST_F(AdQuizJourney, ASoundServerThatHangsDuringAVideoCostsOnlyTheSound) {
   Tap("Exit");
   See("PlayVideo");
   Tap("PlayVideo");
+  WatchAndAnswer(sound, false);
+
+  // Pausing, playing on and replaying wait for the server's answer, not on the server.
+  sound.Wake();
+  Tap("PlayVideo");
+  hangMidway();
+  TapControl("BtnAddToBlackList");
+  Tap("KeepWatching");
+  TapControl("Replay");
+  Await("the replay", [] { return VideoPlayer::Instance().Position() < 1s; });
   WatchAndAnswer(sound, false);
 
   sound.Wake();
