@@ -31,12 +31,6 @@ struct QtVideoPlayer::Playback : QObject {
   QMediaPlayer Player;
   // The backend does not tell when the network runs dry, so a position that stands still counts as a stall.
   QTimer StallWatch;
-  // How long the video waits for an answer about the sound server before it plays without sound.
-  QTimer SoundWait;
-  // How long a video with sound that stands still waits for the server's answer before taking it as silent.
-  QTimer SilenceWait;
-  // How long a pause, a play or a seek of a video with sound waits for the server's answer before it goes on without.
-  QTimer SettleWait;
   QSize Size{0, 0};
   qint64 ResumeAt = 0;
   // A seek asked for and not yet made.
@@ -65,14 +59,19 @@ QtVideoPlayer::~QtVideoPlayer() {
 
 void QtVideoPlayer::Open(const QUrl& url) {
   Make(url);
+  AskAboutNow([this](bool answers) { Start(answers); });
+}
+
+// Asks whether the sound server answers now, and decides once for this video: with the answer, or with no after a
+// second. A video that has gone or been parked meanwhile has nothing decided.
+void QtVideoPlayer::AskAboutNow(std::function<void(bool)> decide) {
   Playback* playback = _playback.get();
-  playback->SoundWait.setSingleShot(true);
-  playback->SoundWait.setInterval(1s);
-  connect(&playback->SoundWait, &QTimer::timeout, playback, [this] { Start(false); });
-  playback->SoundWait.start();
-  _sound.Ask(playback, [this, playback](bool answers) {
-    if (_playback.get() == playback) Start(answers);
-  });
+  auto pending = std::make_shared<std::function<void(bool)>>(std::move(decide));
+  const auto once = [this, playback, pending](bool answers) {
+    if (_playback.get() == playback && *pending) std::exchange(*pending, {})(answers);
+  };
+  QTimer::singleShot(1s, playback, [once] { once(false); });
+  _sound.Ask(playback, once);
 }
 
 void QtVideoPlayer::Make(const QUrl& url) {
@@ -118,16 +117,6 @@ void QtVideoPlayer::Make(const QUrl& url) {
   });
   playback->StallWatch.setSingleShot(true);
   playback->StallWatch.setInterval(700ms);
-  queue(playback->SilenceWait, &QTimer::timeout, [this, isCurrent] {
-    if (isCurrent()) OnSilence();
-  });
-  playback->SilenceWait.setSingleShot(true);
-  playback->SilenceWait.setInterval(1s);
-  queue(playback->SettleWait, &QTimer::timeout, [this, isCurrent] {
-    if (isCurrent()) PlayOnWithoutSound();
-  });
-  playback->SettleWait.setSingleShot(true);
-  playback->SettleWait.setInterval(1s);
 }
 
 // Sound is given only before the source: in Qt 6.4 an audio output set on a player that has loaded gives no sound,
@@ -135,7 +124,6 @@ void QtVideoPlayer::Make(const QUrl& url) {
 void QtVideoPlayer::Start(bool withSound) {
   Playback& playback = *_playback;
   if (std::exchange(playback.HasSource, true)) return;
-  playback.SoundWait.stop();
   if (withSound) {
     // A fresh yes: the parked players can go without waiting.
     _parked.clear();
@@ -180,12 +168,7 @@ void QtVideoPlayer::OnProgress() {
 // The picture of a video whose server hangs plays on to its end, where it stands still without the end being told. A
 // network that runs dry stands it still too, so the server is asked; a silent one hung under it.
 void QtVideoPlayer::OnStandstill() {
-  Playback* playback = _playback.get();
-  if (playback->SilenceWait.isActive()) return;
-  playback->SilenceWait.start();
-  _sound.Ask(playback, [this, playback](bool answers) {
-    if (_playback.get() != playback || !playback->SilenceWait.isActive()) return;
-    playback->SilenceWait.stop();
+  AskAboutNow([this](bool answers) {
     if (!answers) OnSilence();
   });
 }
@@ -228,11 +211,7 @@ void QtVideoPlayer::Settle() {
     return;
   }
   if (!playback->Audio || playback->HasFailed) return Apply();
-  if (playback->SettleWait.isActive()) return;
-  playback->SettleWait.start();
-  _sound.Ask(playback, [this, playback](bool answers) {
-    if (_playback.get() != playback || !playback->SettleWait.isActive()) return;
-    playback->SettleWait.stop();
+  AskAboutNow([this](bool answers) {
     if (answers) {
       Apply();
     } else {
@@ -269,9 +248,6 @@ void QtVideoPlayer::Retire(std::unique_ptr<Playback> playback) {
   if (!playback->Audio || playback->HasFailed) return;
   playback->Audio->setMuted(true);
   playback->StallWatch.stop();
-  playback->SoundWait.stop();
-  playback->SilenceWait.stop();
-  playback->SettleWait.stop();
   QObject::disconnect(&playback->Player, nullptr, playback.get(), nullptr);
   QObject::disconnect(&playback->Sink, nullptr, playback.get(), nullptr);
   _parked.push_back(std::move(playback));

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,7 @@ class QtVideoPlayer final : public VideoPlayer {
   struct Playback;
 
   void Make(const QUrl& url);
+  void AskAboutNow(std::function<void(bool)> decide);
   void Start(bool withSound);
   void PlayOnWithoutSound();
   void OnProgress();
