@@ -115,6 +115,15 @@ struct SocketIo : testing::Test {
     return Sees("connected") ? peer : nullptr;
   }
 
+  // Writes the frames and then an event, and waits until the client has handled the event or lost the connection, so
+  // that frames come in batches within what may wait. Answers whether the event was handled.
+  bool Handles(QTcpSocket& peer, const QByteArray& frames) {
+    const auto handled = [this, after = Seen.count("after") + 1] { return Seen.count("after") >= after; };
+    peer.write(frames + TextFrame(R"(42["after"])"));
+    std::ignore = WaitUntil([&] { return handled() || Seen.contains("disconnected"); });
+    return handled();
+  }
+
   LogCapture Log;
   FakeClock Time;
   std::unique_ptr<SocketIoClient> Client;
@@ -251,15 +260,10 @@ TEST_F(SocketIo, EndsTheConnectionWhenTheServerStopsReadingWhatItIsSent) {
   ASSERT_TRUE(peer);
   // Qt stops taking from the kernel once this much waits unread, and the kernel's buffers then fill.
   peer->setReadBufferSize(4096);
-  // Pings in batches that stay within what may wait, each handled before the next is sent; every one is answered.
+  // Pings in batches, each handled before the next is sent; every one is answered.
   int batches = 0;
-  const auto lost = [this] { return Seen.contains("disconnected"); };
-  while (!lost() && batches < 1000 && peer) {
-    peer->write(TextFrame("2").repeated(5000) + TextFrame(R"(42["after"])"));
-    const int handled = ++batches;
-    if (!WaitUntil([&] { return lost() || Seen.count("after") == handled; })) break;
-  }
-  EXPECT_TRUE(lost()) << batches << " batches";
+  while (batches < 1000 && peer && Handles(*peer, TextFrame("2").repeated(5000))) ++batches;
+  EXPECT_TRUE(Seen.contains("disconnected")) << batches << " batches";
   EXPECT_EQ(Log.Lines().filter("unread").size(), 1);
   Time.Advance(5s);
   EXPECT_TRUE(WaitUntil([&] { return server.Connections == 2; }));
@@ -270,11 +274,9 @@ TEST_F(SocketIo, TellsOfMalformedFramesAtMostOnceASecond) {
   const QPointer<QTcpSocket> peer = Serve(server);
   ASSERT_TRUE(peer);
   const auto malformed = [&] { return Log.Lines().filter("malformed"); };
-  // In batches that stay within what may wait, each handled before the next is sent.
   const auto send = [&](int frames) {
     for (int sent = 0; sent < frames; sent += 1000) {
-      peer->write(TextFrame("junk").repeated(std::min(frames - sent, 1000)) + TextFrame(R"(42["after"])"));
-      if (!Sees("after", static_cast<int>(Seen.count("after")) + 1)) return false;
+      if (!Handles(*peer, TextFrame("junk").repeated(std::min(frames - sent, 1000)))) return false;
     }
     return true;
   };
