@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "shell/media/HttpImage.h"
+#include "shell/media/ImageReading.h"
 
 RemoteImage::RemoteImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(true);
@@ -23,10 +24,7 @@ void RemoteImage::SetImage(const QImage& image) {
 
 void RemoteImage::paint(QPainter* painter) {
   const qreal density = painter->deviceTransform().m11();
-  const QImage scaled = !IsLoaded() ? QImage()
-                                    : _image.scaled((size() * density).toSize(),
-                                                    _fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding,
-                                                    Qt::SmoothTransformation);
+  const QImage scaled = ScaledToPlace(_image, (size() * density).toSize(), _fit);
   if (scaled.isNull()) return;
   QRectF place({}, QSizeF(scaled.size()) / density);
   place.moveCenter(boundingRect().center());
