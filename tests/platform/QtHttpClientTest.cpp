@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -22,13 +20,6 @@ HttpResponse Exchange(HttpClient& client, const HttpRequest& request) {
   EXPECT_FALSE(response) << "Completed inside Send";
   EXPECT_TRUE(WaitUntil([&] { return response.has_value(); }));
   return response.value_or(HttpResponse());
-}
-
-// Resident memory of the process, in bytes.
-qint64 Resident() {
-  QFile pages("/proc/self/statm");
-  if (!pages.open(QFile::ReadOnly)) return 0;
-  return pages.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
 struct QtHttpClientTest : testing::Test {
@@ -119,13 +110,8 @@ TEST_F(QtHttpClientTest, AnAnswerWithoutEndFailsWithinItsBound) {
     request.ReplyWithoutEnd("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
                             QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
   };
-  // AddressSanitizer sets freed memory aside, up to 256 MiB, to catch its later use: there the resident memory also
-  // holds what was taken in and let go. Without end it passes either bound within a second.
-#ifdef __SANITIZE_ADDRESS__
-  constexpr qint64 kMemoryBound = 16 * QtHttpClient::kAnswerLimit;
-#else
-  constexpr qint64 kMemoryBound = 4 * QtHttpClient::kAnswerLimit;
-#endif
+  // Without end it passes the bound within a second.
+  constexpr qint64 kMemoryBound = 4 * QtHttpClient::kAnswerLimit + kFreedHeld;
   const qint64 before = Resident();
   qint64 most = before;
   std::optional<HttpResponse> response;

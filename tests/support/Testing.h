@@ -16,6 +16,16 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text) { return
 // Runs the event loop in real time until the condition holds; false if it never did.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, Duration limit = 30s);
 
+// Resident memory of the process, in bytes.
+qint64 Resident();
+// What the resident memory holds of what was let go: AddressSanitizer sets freed memory aside, up to 256 MiB, to catch
+// its later use.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr qint64 kFreedHeld = 256 << 20;
+#else
+inline constexpr qint64 kFreedHeld = 0;
+#endif
+
 // Paths in the checkout and in the build folder.
 QString SourcePath(const QString& relative);
 QString BuildPath(const QString& relative);
