@@ -197,7 +197,7 @@ TEST_F(SocketIo, GivesUpOnASilentServerAfterTwentySeconds) {
 
 TEST_F(SocketIo, BoundsFramesByItsOwnLimitWhateverTheServerNamesAndDropsOnesOverItBeforeTheirPayload) {
   constexpr qint64 kOver = SocketIoClient::kLargestMessage + 1;
-  const QByteArray big = R"(42["big",")" + QByteArray(1'100'000, 'x') + R"("])";
+  const auto big = [](qsizetype size) { return TextFrame(R"(42["big",")" + QByteArray(size, 'x') + R"("])"); };
   const QByteArray closing = Head(2, '\x88') + "\x03\xf1";
   const struct {
     qint64 Named;
@@ -205,7 +205,8 @@ TEST_F(SocketIo, BoundsFramesByItsOwnLimitWhateverTheServerNamesAndDropsOnesOver
     QString Outcome;
     bool IsOversized;
   } cases[] = {
-      {1'000'000, TextFrame(big), "big", false},
+      {1'000'000, big(1'100'000), "big", false},
+      {1'000'000, big(10'000'000), "big", false},
       {0, Head(kOver) + QByteArray(1000, 'x'), "failed", true},
       {1'000'000, Head(kOver) + QByteArray(1000, 'x'), "disconnected", true},
       {qint64(1) << 40, Head(64 << 20) + QByteArray(1000, 'x'), "disconnected", true},
@@ -222,7 +223,10 @@ TEST_F(SocketIo, BoundsFramesByItsOwnLimitWhateverTheServerNamesAndDropsOnesOver
     peer->write(c.Frame);
     ASSERT_TRUE(WaitUntil([&] { return Seen.size() > 1 || Seen.value(0) == "failed"; }));
     EXPECT_EQ(Seen.last(), c.Outcome);
-    if (c.Outcome == "big") continue;
+    if (c.Outcome == "big") {
+      EXPECT_THAT(Log.Lines().mid(earlier), ElementsAre());
+      continue;
+    }
     // Qt itself gives up on a frame whose payload stops only after 5 s.
     EXPECT_TRUE(WaitUntil([&] { return peer->state() == QTcpSocket::UnconnectedState; }, 2s));
     const QString oversized = QString("Socket: closed the connection, since the server sent a frame over %1 bytes")
