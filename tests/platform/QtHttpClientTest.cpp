@@ -110,8 +110,13 @@ TEST_F(QtHttpClientTest, AnAnswerWithoutEndFailsWithinItsBound) {
     request.ReplyWithoutEnd("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
                             QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
   };
-  // Without end it passes the bound within a second.
-  constexpr qint64 kMemoryBound = 4 * QtHttpClient::kAnswerLimit + kFreedHeld;
+  // AddressSanitizer sets freed memory aside, up to 256 MiB, to catch its later use: there the resident memory also
+  // holds what was taken in and let go. Without end it passes either bound within a second.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr qint64 kMemoryBound = 16 * QtHttpClient::kAnswerLimit;
+#else
+  constexpr qint64 kMemoryBound = 4 * QtHttpClient::kAnswerLimit;
+#endif
   const qint64 before = Resident();
   qint64 most = before;
   std::optional<HttpResponse> response;

@@ -282,6 +282,13 @@ TEST_F(SocketIo, EndsEachConnectionOnWhichTheServerReadsNothingAndPingsWithoutEn
   const Trusting trusting(tls);
   // WebSocket pings of the largest size, which Qt answers by itself, as fast as the client takes them in.
   const QByteArray pings = (Head(125, '\x89') + QByteArray(125, 'p')).repeated(512);
+  // AddressSanitizer sets freed memory aside, up to 256 MiB, and keeps more of its own: there a hundred connections
+  // leave the resident memory about 440 MiB higher, and flat from then on.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr qint64 kHeldBySanitizer = 640 << 20;
+#else
+  constexpr qint64 kHeldBySanitizer = 0;
+#endif
   // Over TLS Qt reads all that the kernel holds for it in one go, and answers it before the client looks again.
   for (const auto& [isSecure, bound] : {std::pair(false, 8 << 20), std::pair(true, 16 << 20)}) {
     SCOPED_TRACE(isSecure ? "wss" : "ws");
@@ -298,7 +305,7 @@ TEST_F(SocketIo, EndsEachConnectionOnWhichTheServerReadsNothingAndPingsWithoutEn
       request.ReplyWithoutEnd(TextFrame(Handshake(1'000'000)) + TextFrame("40{}"), pings);
     };
     Client->Open(server.Url(isSecure ? "https://127.0.0.1" : "http://127.0.0.1"));
-    const qint64 memoryBound = bound + kFreedHeld;
+    const qint64 memoryBound = bound + kHeldBySanitizer;
     const qint64 before = Resident();
     qint64 most = before;
     int losses = 0;

@@ -18,13 +18,6 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text) { return
 
 // Resident memory of the process, in bytes.
 qint64 Resident();
-// What the resident memory holds of what was let go: AddressSanitizer sets freed memory aside, up to 256 MiB, to catch
-// its later use.
-#ifdef __SANITIZE_ADDRESS__
-inline constexpr qint64 kFreedHeld = 256 << 20;
-#else
-inline constexpr qint64 kFreedHeld = 0;
-#endif
 
 // Paths in the checkout and in the build folder.
 QString SourcePath(const QString& relative);
