@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -22,13 +20,6 @@ HttpResponse Exchange(HttpClient& client, const HttpRequest& request) {
   EXPECT_FALSE(response) << "Completed inside Send";
   EXPECT_TRUE(WaitUntil([&] { return response.has_value(); }));
   return response.value_or(HttpResponse());
-}
-
-// Resident memory of the process, in bytes.
-qint64 Resident() {
-  QFile pages("/proc/self/statm");
-  if (!pages.open(QFile::ReadOnly)) return 0;
-  return pages.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
 struct QtHttpClientTest : testing::Test {

@@ -1,6 +1,8 @@
-#include <QSslKey>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSslServer>
 #include <QTcpServer>
-#include <QTemporaryDir>
+#include <QTimer>
 #include <QWebSocketServer>
 
 #include "platform/desktop/SocketIoClient.h"
@@ -9,6 +11,7 @@
 #include "support/FakeClock.h"
 #include "support/LogCapture.h"
 #include "support/RawHttpServer.h"
+#include "support/SelfSigned.h"
 #include "support/Testing.h"
 
 namespace {
@@ -194,7 +197,7 @@ TEST_F(SocketIo, GivesUpOnASilentServerAfterTwentySeconds) {
 
 TEST_F(SocketIo, BoundsFramesByItsOwnLimitWhateverTheServerNamesAndDropsOnesOverItBeforeTheirPayload) {
   constexpr qint64 kOver = SocketIoClient::kLargestMessage + 1;
-  const QByteArray big = R"(42["big",")" + QByteArray(1'100'000, 'x') + R"("])";
+  const auto big = [](qsizetype size) { return TextFrame(R"(42["big",")" + QByteArray(size, 'x') + R"("])"); };
   const QByteArray closing = Head(2, '\x88') + "\x03\xf1";
   const struct {
     qint64 Named;
@@ -202,7 +205,8 @@ TEST_F(SocketIo, BoundsFramesByItsOwnLimitWhateverTheServerNamesAndDropsOnesOver
     QString Outcome;
     bool IsOversized;
   } cases[] = {
-      {1'000'000, TextFrame(big), "big", false},
+      {1'000'000, big(1'100'000), "big", false},
+      {1'000'000, big(10'000'000), "big", false},
       {0, Head(kOver) + QByteArray(1000, 'x'), "failed", true},
       {1'000'000, Head(kOver) + QByteArray(1000, 'x'), "disconnected", true},
       {qint64(1) << 40, Head(64 << 20) + QByteArray(1000, 'x'), "disconnected", true},
@@ -219,7 +223,10 @@ TEST_F(SocketIo, BoundsFramesByItsOwnLimitWhateverTheServerNamesAndDropsOnesOver
     peer->write(c.Frame);
     ASSERT_TRUE(WaitUntil([&] { return Seen.size() > 1 || Seen.value(0) == "failed"; }));
     EXPECT_EQ(Seen.last(), c.Outcome);
-    if (c.Outcome == "big") continue;
+    if (c.Outcome == "big") {
+      EXPECT_THAT(Log.Lines().mid(earlier), ElementsAre());
+      continue;
+    }
     // Qt itself gives up on a frame whose payload stops only after 5 s.
     EXPECT_TRUE(WaitUntil([&] { return peer->state() == QTcpSocket::UnconnectedState; }, 2s));
     const QString oversized = QString("Socket: closed the connection, since the server sent a frame over %1 bytes")
@@ -269,6 +276,60 @@ TEST_F(SocketIo, EndsTheConnectionWhenTheServerStopsReadingWhatItIsSent) {
   EXPECT_TRUE(WaitUntil([&] { return server.Connections == 2; }));
 }
 
+TEST_F(SocketIo, EndsEachConnectionOnWhichTheServerReadsNothingAndPingsWithoutEndAndComesBack) {
+  const QSslConfiguration tls = SelfSignedServer();
+  ASSERT_FALSE(tls.isNull());
+  const Trusting trusting(tls);
+  // WebSocket pings of the largest size, which Qt answers by itself, as fast as the client takes them in.
+  const QByteArray pings = (Head(125, '\x89') + QByteArray(125, 'p')).repeated(512);
+  // AddressSanitizer sets freed memory aside, up to 256 MiB, and keeps more of its own: there a hundred connections
+  // leave the resident memory about 440 MiB higher, and flat from then on.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr qint64 kHeldBySanitizer = 640 << 20;
+#else
+  constexpr qint64 kHeldBySanitizer = 0;
+#endif
+  // Over TLS Qt reads all that the kernel holds for it in one go, and answers it before the client looks again.
+  for (const auto& [isSecure, bound] : {std::pair(false, 8 << 20), std::pair(true, 16 << 20)}) {
+    SCOPED_TRACE(isSecure ? "wss" : "ws");
+    Renew();
+    const auto earlier = Log.Lines().size();
+    auto listener = std::make_unique<QSslServer>();
+    listener->setSslConfiguration(tls);
+    RawHttpServer server(isSecure ? std::move(listener) : std::make_unique<QTcpServer>());
+    server.OnRequest = [&](const auto& request) {
+      request.Upgrade();
+      // Qt stops taking from the kernel once this much waits unread, and the kernel's buffers then fill.
+      request.Socket->setReadBufferSize(4096);
+      QObject::connect(request.Socket, &QTcpSocket::disconnected, request.Socket, &QObject::deleteLater);
+      request.ReplyWithoutEnd(TextFrame(Handshake(1'000'000)) + TextFrame("40{}"), pings);
+    };
+    Client->Open(server.Url(isSecure ? "https://127.0.0.1" : "http://127.0.0.1"));
+    const qint64 memoryBound = bound + kHeldBySanitizer;
+    const qint64 before = Resident();
+    qint64 most = before;
+    int losses = 0;
+    // Wakes the loop below between connections.
+    QTimer awake;
+    awake.start(100ms);
+    // Without the pauses of WaitUntil, so that the pings flow as fast as they can.
+    for (QDeadlineTimer pinging(3s); !pinging.hasExpired() && most - before <= memoryBound;) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      most = std::max(most, Resident());
+      if (Seen.count("disconnected") > losses) {
+        ++losses;
+        Time.Advance(5s);
+      }
+    }
+    EXPECT_LE(most - before, memoryBound);
+    EXPECT_GE(losses, 2);
+    const QString unread = QString("Socket: closed the connection, since the server left more than %1 bytes unread")
+                               .arg(SocketIoClient::kMostUnsent);
+    EXPECT_EQ(Log.Lines().mid(earlier), QStringList(losses, unread));
+    EXPECT_TRUE(Sees("connected", losses + 1));
+  }
+}
+
 TEST_F(SocketIo, TellsOfMalformedFramesAtMostOnceASecond) {
   RawHttpServer server;
   const QPointer<QTcpSocket> peer = Serve(server);
@@ -290,6 +351,26 @@ TEST_F(SocketIo, TellsOfMalformedFramesAtMostOnceASecond) {
   EXPECT_FALSE(Seen.contains("disconnected"));
 }
 
+TEST_F(SocketIo, GivesUpOnAServerThatSendsOnlyFramesThatDoNotDecodeAndComesBack) {
+  RawHttpServer server;
+  const QPointer<QTcpSocket> peer = Serve(server);
+  ASSERT_TRUE(peer);
+  // A malformed frame every 5 s, each far enough after the one before for a line of its own, until 40 s after the
+  // connect; the handshake's interval and timeout add up to 45 s.
+  for (int lines = 1; lines <= 8; ++lines) {
+    Time.Advance(5s);
+    peer->write(TextFrame("junk"));
+    ASSERT_TRUE(WaitUntil([&] { return Log.Lines().filter("malformed").size() == lines; }));
+  }
+  Time.Advance(5s - 1ms);
+  EXPECT_THAT(Seen, ElementsAre("connected"));
+  Time.Advance(1ms);
+  ASSERT_THAT(Seen, ElementsAre("connected", "disconnected"));
+  Time.Advance(5s);
+  ASSERT_TRUE(Serve(server));
+  EXPECT_TRUE(Sees("connected", 2));
+}
+
 TEST_F(SocketIo, AnUnusableAddressFailsAfterOpenHasReturned) {
   for (const char* url : {"", "not a url", "ftp://127.0.0.1/", "http://127.0.0.1:1/"}) {
     Renew();
@@ -297,23 +378,13 @@ TEST_F(SocketIo, AnUnusableAddressFailsAfterOpenHasReturned) {
     EXPECT_THAT(Seen, ElementsAre()) << url;
     EXPECT_TRUE(Sees("failed")) << url;
   }
+  // Each retry would repeat a line.
+  EXPECT_THAT(Log.Lines(), ElementsAre());
 }
 
 TEST_F(SocketIo, RefusesACertificateUntilItIsTrusted) {
-  const QTemporaryDir folder;
-  QFile pem(folder.filePath("server.pem"));
-  const QString request =
-      "req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1";
-  const QStringList files{"-keyout", pem.fileName(), "-out", pem.fileName()};
-  ASSERT_EQ(QProcess::execute("openssl", request.split(' ') + files), 0);
-  ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
-  const QByteArray identity = pem.readAll();
-
-  const auto original = QSslConfiguration::defaultConfiguration();
-  auto tls = original;
-  tls.setLocalCertificate(QSslCertificate(identity));
-  tls.setPrivateKey(QSslKey(identity, QSsl::Ec));
-  tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+  const QSslConfiguration tls = SelfSignedServer();
+  ASSERT_FALSE(tls.isNull());
   QWebSocketServer server("", QWebSocketServer::SecureMode);
   server.setSslConfiguration(tls);
   ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
@@ -322,12 +393,9 @@ TEST_F(SocketIo, RefusesACertificateUntilItIsTrusted) {
   ASSERT_TRUE(Sees("failed"));
   EXPECT_FALSE(server.hasPendingConnections());
 
-  auto trusting = original;
-  trusting.addCaCertificate(tls.localCertificate());
-  QSslConfiguration::setDefaultConfiguration(trusting);
+  const Trusting trusting(tls);
   Time.Advance(5s);
   EXPECT_TRUE(WaitUntil([&] { return server.hasPendingConnections(); }));
-  QSslConfiguration::setDefaultConfiguration(original);
 }
 
 TEST_F(SocketIo, MayBeClosedOrDestroyedAtAnyMoment) {

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QMap>
 #include <QPointer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <memory>
@@ -16,14 +17,18 @@ class RawHttpServer {
                     "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     }
 
-    // Writes the head, then the piece again and again for as long as the client takes them.
+    // Writes the head, then the piece again and again for as long as the client takes them. Over TLS what is written
+    // waits encrypted too, and is taken from the first buffer as it is encrypted.
     void ReplyWithoutEnd(const QByteArray& head, const QByteArray& piece) const {
       Socket->write(head);
-      const auto more = [socket = Socket, piece] {
-        while (socket->bytesToWrite() < 4 * piece.size() && socket->write(piece) > 0) {
+      auto* tls = qobject_cast<QSslSocket*>(Socket.data());
+      const auto more = [socket = Socket, tls, piece] {
+        const auto waiting = [&] { return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0); };
+        while (waiting() < 4 * piece.size() && socket->write(piece) > 0) {
         }
       };
       QObject::connect(Socket, &QTcpSocket::bytesWritten, Socket, more);
+      if (tls) QObject::connect(tls, &QSslSocket::encryptedBytesWritten, tls, more);
       more();
     }
 

@@ -16,6 +16,9 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text) { return
 // Runs the event loop in real time until the condition holds; false if it never did.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, Duration limit = 30s);
 
+// Resident memory of the process, in bytes.
+qint64 Resident();
+
 // Paths in the checkout and in the build folder.
 QString SourcePath(const QString& relative);
 QString BuildPath(const QString& relative);

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QSslSocket>
 #include <QWebSocket>
 #include <cmath>
 
@@ -51,6 +52,12 @@ void SocketIoClient::Attempt() {
   socket->setMaxAllowedIncomingMessageSize(kLargestMessage);
   ExpectWithin(kConnectTimeout);
   socket->open(_address);
+  // Qt answers a server's WebSocket ping by itself and tells of none, and its answer waits to be sent as what the
+  // client sends does. So what waits is also looked at after each read of the socket from which Qt reads, its child,
+  // which an address that Qt refuses at once never gets.
+  auto* transport = socket->findChild<QTcpSocket*>({}, Qt::FindDirectChildrenOnly);
+  _tls = qobject_cast<QSslSocket*>(transport);
+  if (transport) connect(transport, &QIODevice::readyRead, socket, [this] { BoundUnsent(); });
 }
 
 // Runs inside the socket's code, so it only puts the message aside.
@@ -89,7 +96,9 @@ void SocketIoClient::HandleWaiting() {
 void SocketIoClient::Handle(const QString& message) {
   using Type = SocketIoFrame::Type;
   const auto frame = SocketIoFrame::Read(message.toUtf8());
-  if (_phase == Phase::Connected) ExpectWithin(_patience);
+  // Only a frame that decodes is a sign of life. A WebSocket ping is none: Qt answers it for any peer, and the patience
+  // is what the handshake names for the server's own pings.
+  if (_phase == Phase::Connected && frame.Kind != Type::Malformed) ExpectWithin(_patience);
 
   if (frame.Kind == Type::Open && _phase == Phase::AwaitingHandshake) {
     _phase = Phase::AwaitingConnect;
@@ -124,11 +133,17 @@ void SocketIoClient::LoseClosed() {
   Lose("The server sent a frame over the limit");
 }
 
-// A server that reads nothing leaves all that is sent in the socket's buffer, which grows with every pong. Ended at a
-// later pass, since this may run inside a caller's Emit.
 void SocketIoClient::Send(const QString& text) {
   _socket->sendTextMessage(text);
-  if (_socket->bytesToWrite() <= kMostUnsent || std::exchange(_isBackedUp, true)) return;
+  BoundUnsent();
+}
+
+// A server that reads nothing leaves all that is sent in the socket's buffer, which grows with every pong. Over TLS the
+// socket counts only what it has still to encrypt, and encrypts all that it is given as soon as it can. Ended at a
+// later pass, since this runs inside a caller's Emit or the socket's own code.
+void SocketIoClient::BoundUnsent() {
+  const qint64 unsent = _socket->bytesToWrite() + (_tls ? _tls->encryptedBytesToWrite() : 0);
+  if (unsent <= kMostUnsent || std::exchange(_isBackedUp, true)) return;
   const auto lose = [this] {
     qWarning("Socket: closed the connection, since the server left more than %lld bytes unread", kMostUnsent);
     Lose("The server does not read what the client sends");
@@ -164,6 +179,7 @@ void SocketIoClient::Lose(const QString& reason) {
 bool SocketIoClient::Release(Phase next) {
   _timer.Dispose();
   _socket.reset();
+  _tls = nullptr;
   _waiting.clear();
   _waitingSize = 0;
   _isFlooded = false;

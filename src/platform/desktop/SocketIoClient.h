@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <deque>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "platform/Subscription.h"
 #include "platform/Time.h"
 
+class QSslSocket;
 class QWebSocket;
 
 // Socket.IO over a WebSocket from the start, with no long polling.
@@ -41,6 +43,7 @@ class SocketIoClient final : public SocketClient {
   void HandleWaiting();
   void Handle(const QString& message);
   void Send(const QString& text);
+  void BoundUnsent();
   void LoseClosed();
   void DropMalformed();
   void ExpectWithin(Duration span);
@@ -53,6 +56,8 @@ class SocketIoClient final : public SocketClient {
   int _retries = 0;
   Duration _patience{};
   std::unique_ptr<QWebSocket> _socket;
+  // The socket that `_socket` reads from and writes to, when it is a TLS one.
+  QPointer<QSslSocket> _tls;
   // What the socket has read and the client not yet handled.
   std::deque<QString> _waiting;
   qint64 _waitingSize = 0;
