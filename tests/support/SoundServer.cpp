@@ -4,9 +4,14 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
+
+#include "platform/desktop/QtAudioOutput.h"
 
 namespace {
 constexpr auto kPulseServerVariable = "PULSE_SERVER";
@@ -71,13 +76,17 @@ void SoundServer::Signal(int signal) {
   if (_server.state() == QProcess::Running) kill(static_cast<pid_t>(_server.processId()), signal);
 }
 
-int SoundServer::Streams() const {
+int SoundServer::Streams(Of whose) const {
   QProcess list;
-  list.start("pactl", {"-s", "unix:" + _folder.filePath("native"), "list", "short", "sink-inputs"});
+  list.start("pactl", {"-s", "unix:" + _folder.filePath("native"), "--format=json", "list", "sink-inputs"});
   if (!list.waitForFinished(2'000) || list.exitStatus() != QProcess::NormalExit || list.exitCode() != 0) {
     list.kill();
     list.waitForFinished(kWaitMs);
     return -1;
   }
-  return static_cast<int>(list.readAllStandardOutput().count('\n'));
+  const QJsonArray streams = QJsonDocument::fromJson(list.readAllStandardOutput()).array();
+  return static_cast<int>(std::ranges::count_if(streams, [whose](const QJsonValue& stream) {
+    const bool isEffects = stream["properties"]["application.name"] == QtAudioOutput::kClientName;
+    return isEffects == (whose == Of::Effects);
+  }));
 }

@@ -13,9 +13,9 @@
 // time.
 //
 // The sound thread is one for the process, runs an event loop and lives as long as the application object. It makes
-// GStreamer ready and leaves GStreamer's sound devices out, and it is the first to ask for Qt's sound devices: Qt 6.4
-// keeps that list for the process and reconnects it by a timer on the thread that first asked, so a thread that ended
-// would leave it stale for the run. The sound effects play on it too. At exit it is waited for no longer than a stop
+// GStreamer ready and leaves GStreamer's sound devices out, and at the first yes it is the first to ask for Qt's sound
+// devices, which a video's audio output asks for: Qt 6.4 connects that list on the thread that first asks and
+// reconnects it by a timer there. The sound effects play on it too. At exit it is waited for no longer than a stop
 // takes, since a silent server can hold it; it then ends by itself.
 class SoundProbe {
  public:

@@ -60,10 +60,10 @@ struct AdQuizJourney : Journey {
     Play("any", "none");
   }
 
-  // Plays a video to its question, answers it rightly and goes back to the hub. With sound, the server has a stream
-  // while it plays. The quiz asks its two questions in turn.
+  // Plays a video to its question, answers it rightly and goes back to the hub. With sound, the server has the
+  // video's own stream while it plays. The quiz asks its two questions in turn.
   void WatchAndAnswer(const SoundServer& sound, bool heard) {
-    if (heard) Await("the video's sound", [&sound] { return sound.Streams() > 0; });
+    if (heard) AwaitTheVideosSound(sound);
     See("answer_*");
     EXPECT_EQ(CountOf("Popup_error_video_popup"), 0);
     TapText(_answered++ % 2 == 0 ? "Zrno" : "Od 6 ujutru");
@@ -78,6 +78,10 @@ struct AdQuizJourney : Journey {
     change();
     WatchAndAnswer(sound, false);
     EXPECT_LT(stall.Longest(), 1s);
+  }
+
+  void AwaitTheVideosSound(const SoundServer& sound) {
+    Await("the video's sound", [&sound] { return sound.Streams(SoundServer::Of::Videos) > 0; });
   }
 
   int Tokens() const { return Server.User("nova_nina")["tokens"].toInt(); }
@@ -131,7 +135,7 @@ TEST_F(AdQuizJourney, ASoundServerThatHangsOrGoesCostsOnlyTheSound) {
   SKIP_WITHOUT_SOUND_SERVER();
   SoundServer sound;
   Play("bakery", "none");
-  Await("the video's sound", [&sound] { return sound.Streams() > 0; });
+  AwaitTheVideosSound(sound);
   WatchWithoutSoundAfter(sound, [&sound] { sound.End(); });
 
   sound.Start();
@@ -151,13 +155,30 @@ TEST_F(AdQuizJourney, ASoundServerThatHangsOrGoesCostsOnlyTheSound) {
   });
 }
 
+// A sound server that comes up after the app gives sound to the next video and to the effects, which each connect
+// anew.
+TEST_F(AdQuizJourney, ASoundServerThatComesAfterTheStartIsHeard) {
+  SKIP_WITHOUT_SOUND_SERVER();
+  SoundServer sound;
+  sound.End();
+  Server.PatchConfig({{"adQuiz", "bakery"}, {"adQuizPrize", "none"}});
+  LaunchToHub("nova_nina");
+  QElapsedTimer since;
+  since.start();
+  Await("a second", [&since] { return since.elapsed() > 1'000; });
+  sound.Start();
+  Tap("PlayVideo");
+  WatchAndAnswer(sound, true);
+  Await("the effects' sound", [&sound] { return sound.Streams(SoundServer::Of::Effects) > 0; });
+}
+
 // A server that hangs while a video plays with sound lets the picture play on: the video still ends in its question,
 // which pays, and neither that end, the videos after it, an exit from one nor quitting waits on the server.
 TEST_F(AdQuizJourney, ASoundServerThatHangsDuringAVideoCostsOnlyTheSound) {
   SKIP_WITHOUT_SOUND_SERVER();
   SoundServer sound;
   const auto hangMidway = [&sound, this] {
-    Await("the video's sound", [&sound] { return sound.Streams() > 0; });
+    AwaitTheVideosSound(sound);
     Await("the middle", [] { return VideoPlayer::Instance().Position() > 1s; });
     sound.Hang();
   };
