@@ -2,6 +2,7 @@
 
 #include <sys/prctl.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -57,13 +58,16 @@ void SoundServer::Start() {
   }
 }
 
+// It cuts its clients at once and takes a second or two to end. The calling thread, a journey's window thread, handles
+// its events meanwhile, as it would while a server ends.
 void SoundServer::End() {
   if (_server.state() == QProcess::NotRunning) return;
   Wake();
   _server.terminate();
-  if (!_server.waitForFinished(kWaitMs)) {
-    _server.kill();
-    _server.waitForFinished(kWaitMs);
+  for (const QDeadlineTimer deadline(kWaitMs);
+       _server.state() != QProcess::NotRunning && !_server.waitForFinished(10);) {
+    if (deadline.hasExpired()) _server.kill();
+    QCoreApplication::processEvents();
   }
 }
 

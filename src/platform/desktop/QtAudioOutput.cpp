@@ -48,7 +48,7 @@ class QtAudioOutput::Speaker final : public QObject {
 
   void Open() {
     _triedAt = std::chrono::steady_clock::now();
-    if (!SoundProbe::AskHere()) return;
+    if (SoundProbe::AskHere() != SoundProbe::Reply::Answers) return;
     _sink = gst_parse_launch(Pipeline().constData(), nullptr);
     _source = gst_bin_get_by_name(GST_BIN(_sink), "mix");
     if (gst_element_set_state(_sink, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) return Close();

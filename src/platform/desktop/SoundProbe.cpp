@@ -74,7 +74,7 @@ QObject& Asker() {
 
 SoundProbe::SoundProbe() {
   _state->Receiver = _receiver.get();
-  Ask(_receiver.get(), [](bool) {});
+  Ask(_receiver.get(), [](Reply) {});
 }
 
 SoundProbe::~SoundProbe() {
@@ -84,27 +84,29 @@ SoundProbe::~SoundProbe() {
 
 QThread& SoundProbe::Thread() { return *Asker().thread(); }
 
-bool SoundProbe::AskHere() {
+SoundProbe::Reply SoundProbe::AskHere() {
   LeaveOutGStreamerSoundDevices();
   const auto start = std::chrono::steady_clock::now();
-  return SinkOpens() && std::chrono::steady_clock::now() - start < kDeadline;
+  const bool opens = SinkOpens();
+  if (std::chrono::steady_clock::now() - start >= kDeadline) return Reply::Silent;
+  return opens ? Reply::Answers : Reply::Refuses;
 }
 
-void SoundProbe::Ask(QObject* context, std::function<void(bool)> answer) {
+void SoundProbe::Ask(QObject* context, std::function<void(Reply)> reply) {
   const std::lock_guard lock(_state->Lock);
-  _state->Waiting.push_back([context = QPointer(context), answer = std::move(answer)](bool answers) {
-    if (context) answer(answers);
+  _state->Waiting.push_back([context = QPointer(context), reply = std::move(reply)](Reply replied) {
+    if (context) reply(replied);
   });
   if (std::exchange(_state->IsAsking, true)) return;
   QMetaObject::invokeMethod(&Asker(), [state = _state] {
-    const bool answers = AskHere();
-    if (answers) MakeQtSoundDevicesHere();
+    const Reply replied = AskHere();
+    if (replied == Reply::Answers) MakeQtSoundDevicesHere();
     const std::lock_guard answerLock(state->Lock);
     state->IsAsking = false;
     // Under the lock, so that the receiver cannot end meanwhile.
     if (state->Receiver != nullptr) {
-      QMetaObject::invokeMethod(state->Receiver, [answers, waiting = std::move(state->Waiting)] {
-        for (const auto& waiter : waiting) waiter(answers);
+      QMetaObject::invokeMethod(state->Receiver, [replied, waiting = std::move(state->Waiting)] {
+        for (const auto& waiter : waiting) waiter(replied);
       });
     }
     state->Waiting.clear();

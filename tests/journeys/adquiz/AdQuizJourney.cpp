@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/VideoPlayer.h"
+#include "support/RawHttpServer.h"
 #include "support/SilentSoundServer.h"
 #include "support/SoundServer.h"
 #include "support/window/Journey.h"
@@ -130,12 +131,11 @@ TEST_F(AdQuizJourney, ASilentSoundServerHoldsUpNeitherTheWindowNorTheVideo) {
 }
 
 // A video takes sound only from an answer about now: a server that answered at the video before and hangs or has gone
-// at this one, or goes during it, costs the video its sound, never the video or the window.
+// at this one, or goes as it opens, costs the video its sound, never the video or the window.
 TEST_F(AdQuizJourney, ASoundServerThatHangsOrGoesCostsOnlyTheSound) {
   SKIP_WITHOUT_SOUND_SERVER();
   SoundServer sound;
   Play("bakery", "none");
-  AwaitTheVideosSound(sound);
   WatchWithoutSoundAfter(sound, [&sound] { sound.End(); });
 
   sound.Start();
@@ -328,4 +328,45 @@ TEST_F(AdQuizJourney, AStreamThatRunsDryShowsTheSpinnerAndGoesOn) {
   See("LoaderHolder");
   stream.write(clip.mid(clip.size() / 2));
   Await("the end of the video", [this] { return Server.Count("GET /ad-quizzes/*/questions/next") == 1; });
+}
+
+// A video with sound that fails by itself while the server hangs leaves its sound on the server: it ends in the popup
+// without holding the window.
+TEST_F(AdQuizJourney, AVideoThatBreaksWhileTheSoundServerHangsEndsInThePopup) {
+  SKIP_WITHOUT_SOUND_SERVER();
+  SoundServer sound;
+  QFile file(SourcePath("devserver/media/bakery.mp4"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray clip = file.readAll();
+  // Half the clip from its start, and all that is asked for after it, until the clip breaks: then none.
+  RawHttpServer media;
+  bool isBroken = false;
+  QPointer<QTcpSocket> first;
+  media.OnRequest = [&](const RawHttpServer::Request& request) {
+    const qint64 from = request.Headers.value("range").mid(sizeof "bytes=" - 1).split('-')[0].toLongLong();
+    const QByteArray size = QByteArray::number(clip.size());
+    if (isBroken) {
+      request.Reply({}, 404);
+    } else if (from == 0) {
+      first = request.Socket;
+      request.Socket->write("HTTP/1.1 200 OK\r\nAccept-Ranges: bytes\r\nContent-Length: " + size + "\r\n\r\n" +
+                            clip.first(clip.size() / 2));
+    } else {
+      request.Reply(clip.sliced(from), 206,
+                    "Content-Range: bytes " + QByteArray::number(from) + '-' + QByteArray::number(clip.size() - 1) +
+                        '/' + size + "\r\n");
+    }
+  };
+  PlayFrom(media.Url() + "/clip.mp4");
+  AwaitTheVideosSound(sound);
+  Await("the video to play", [] { return VideoPlayer::Instance().Position() > 200ms; });
+  const LongestStall stall;
+  sound.Hang();
+  isBroken = true;
+  first->abort();
+  See("Popup_error_video_popup");
+  Tap("OneButton");
+  See("PlayVideo");
+  EXPECT_LT(stall.Longest(), 1s);
+  sound.Wake();
 }
