@@ -248,9 +248,8 @@ void QtVideoPlayer::Close() {
 
 // Stopping, pausing, taking the picture from or destroying a player with sound holds this thread while the server
 // hangs, and muting it does not. So one with sound is muted, cut off from everything of ours and parked, and
-// destroyed once the server answers or refuses, since one that is gone holds nothing either. So is one that failed:
-// a video's own error leaves its sound on a server that may hang, and one whose sound failed as its server went must
-// go soon, since GStreamer can then deadlock between its sink's error and Qt's next question about the position.
+// destroyed once the server answers or refuses, since one that is gone holds nothing either. So is one that failed,
+// since a video's own error leaves its sound on a server that may hang.
 void QtVideoPlayer::Retire(std::unique_ptr<Playback> playback) {
   if (!playback->Audio) return;
   playback->Audio->setMuted(true);
