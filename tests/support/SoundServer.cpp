@@ -2,11 +2,17 @@
 
 #include <sys/prctl.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
+
+#include "platform/desktop/QtAudioOutput.h"
 
 namespace {
 constexpr auto kPulseServerVariable = "PULSE_SERVER";
@@ -52,13 +58,16 @@ void SoundServer::Start() {
   }
 }
 
+// It cuts its clients at once and takes a second or two to end. The calling thread, a journey's window thread, handles
+// its events meanwhile, as it would while a server ends.
 void SoundServer::End() {
   if (_server.state() == QProcess::NotRunning) return;
   Wake();
   _server.terminate();
-  if (!_server.waitForFinished(kWaitMs)) {
-    _server.kill();
-    _server.waitForFinished(kWaitMs);
+  for (const QDeadlineTimer deadline(kWaitMs);
+       _server.state() != QProcess::NotRunning && !_server.waitForFinished(10);) {
+    if (deadline.hasExpired()) _server.kill();
+    QCoreApplication::processEvents();
   }
 }
 
@@ -71,13 +80,17 @@ void SoundServer::Signal(int signal) {
   if (_server.state() == QProcess::Running) kill(static_cast<pid_t>(_server.processId()), signal);
 }
 
-int SoundServer::Streams() const {
+int SoundServer::Streams(Of whose) const {
   QProcess list;
-  list.start("pactl", {"-s", "unix:" + _folder.filePath("native"), "list", "short", "sink-inputs"});
+  list.start("pactl", {"-s", "unix:" + _folder.filePath("native"), "--format=json", "list", "sink-inputs"});
   if (!list.waitForFinished(2'000) || list.exitStatus() != QProcess::NormalExit || list.exitCode() != 0) {
     list.kill();
     list.waitForFinished(kWaitMs);
     return -1;
   }
-  return static_cast<int>(list.readAllStandardOutput().count('\n'));
+  const QJsonArray streams = QJsonDocument::fromJson(list.readAllStandardOutput()).array();
+  return static_cast<int>(std::ranges::count_if(streams, [whose](const QJsonValue& stream) {
+    const bool isEffects = stream["properties"]["application.name"] == QtAudioOutput::kClientName;
+    return isEffects == (whose == Of::Effects);
+  }));
 }

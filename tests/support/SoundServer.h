@@ -28,8 +28,11 @@ class SoundServer {
   void Hang();
   void Wake();
 
-  // How many playback streams it has now; -1 when it does not answer.
-  int Streams() const;
+  // The app's sound effects, or the videos: every other stream, since a video plays under the program's own name.
+  enum class Of { Effects, Videos };
+
+  // How many playback streams it has now of the one or the other; -1 when it does not answer.
+  int Streams(Of whose) const;
 
  private:
   void Signal(int signal);

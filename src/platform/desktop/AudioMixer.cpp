@@ -21,9 +21,6 @@ QByteArray ReadWavSamples(const QUrl& clip) {
 
 }  // namespace
 
-// Read-ahead would delay every effect.
-AudioMixer::AudioMixer() { open(ReadOnly | Unbuffered); }
-
 void AudioMixer::Play(const QUrl& clip, double volume, Repeat repeat) {
   _voices[clip] = {ReadWavSamples(clip), volume, repeat == Repeat::Loop};
 }
@@ -42,14 +39,11 @@ double AudioMixer::Voice::NextSample() {
   return sample * Volume;
 }
 
-qint64 AudioMixer::readData(char* data, qint64 size) {
-  constexpr qint64 kSampleSize = sizeof(qint16);
-  const qint64 length = size - size % kSampleSize;
-  for (qint64 at = 0; at < length; at += kSampleSize) {
+void AudioMixer::Mix(std::span<qint16> samples) {
+  for (qint16& sample : samples) {
     double sum = 0;
     for (auto& [clip, voice] : _voices) sum += voice.NextSample();
-    qToUnaligned(static_cast<qint16>(std::clamp(sum, -32768.0, 32767.0)), data + at);
+    sample = static_cast<qint16>(std::clamp(sum, -32768.0, 32767.0));
   }
   std::erase_if(_voices, [](const auto& entry) { return entry.second.HasEnded(); });
-  return length;
 }

@@ -1,23 +1,22 @@
 #pragma once
 
-#include <QIODevice>
+#include <QByteArray>
 #include <map>
+#include <span>
 
 #include "platform/AudioOutput.h"
 
 // Mixes the playing clips into one endless stream. Clips and stream are 16-bit mono PCM; clips are WAV files.
-class AudioMixer final : public QIODevice, public AudioOutput {
+class AudioMixer final : public AudioOutput {
  public:
   static constexpr int kSampleRate = 22050;
-
-  AudioMixer();
 
   void Play(const QUrl& clip, double volume, Repeat repeat) override;
   void SetVolume(const QUrl& clip, double volume) override;
   void Stop(const QUrl& clip) override;
 
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return kSampleRate * sizeof(qint16); }
+  // The next samples of the stream.
+  void Mix(std::span<qint16> samples);
 
  private:
   struct Voice {
@@ -29,9 +28,6 @@ class AudioMixer final : public QIODevice, public AudioOutput {
     bool HasEnded() const { return Position + qsizetype{sizeof(qint16)} > Samples.size(); }
     double NextSample();
   };
-
-  qint64 readData(char* data, qint64 size) override;
-  qint64 writeData(const char*, qint64) override { return -1; }
 
   // Only a playing clip is held in memory.
   std::map<QUrl, Voice> _voices;

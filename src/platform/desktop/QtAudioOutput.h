@@ -5,11 +5,14 @@
 #include "platform/AudioOutput.h"
 #include "platform/desktop/SoundProbe.h"
 
-// Plays through the default output device, or not at all while there is none or the sound server does not answer in
-// time. The device is opened at the first sound, and fed, on the sound thread: a slow sound server never holds up a
-// frame, nor a slow frame the music. A device that is lost is opened again at a later sound, at most every few seconds.
+// Plays through the sound server's default output, or not at all while the server does not answer in time. The
+// stream is opened at the first sound, and fed, on the sound thread: a slow sound server never holds up a frame, nor
+// a slow frame the music. A stream that is lost is opened again at a later sound, at most every few seconds.
 class QtAudioOutput final : public AudioOutput {
  public:
+  // The stream's application, as the sound server lists it; a video's plays under the program's own name.
+  static constexpr auto kClientName = "Tovrik sounds";
+
   explicit QtAudioOutput(SoundProbe& sound);
   ~QtAudioOutput() override;
 

@@ -40,8 +40,6 @@ struct QtVideoPlayer::Playback : QObject {
   bool IsMuted = false;
   bool HasStarted = false;
   bool IsStalled = false;
-  // Its sound failed, so the server holds nothing of it.
-  bool HasFailed = false;
 };
 
 // Qt's other backend crashes on a machine without a sound device.
@@ -62,16 +60,24 @@ void QtVideoPlayer::Open(const QUrl& url) {
   AskAboutNow([this](bool answers) { Start(answers); });
 }
 
-// Asks whether the sound server answers now, and decides once for this video: with the answer, or with no after a
-// second. A video that has gone or been parked meanwhile has nothing decided.
+// Asks whether the sound server answers now, and decides once while the context lives: with the reply, or as silent
+// after a second.
+void QtVideoPlayer::AskWithin(QObject* context, std::function<void(SoundProbe::Reply)> decide) {
+  auto pending = std::make_shared<std::function<void(SoundProbe::Reply)>>(std::move(decide));
+  const auto once = [pending](SoundProbe::Reply reply) {
+    if (*pending) std::exchange(*pending, {})(reply);
+  };
+  QTimer::singleShot(1s, context, [once] { once(SoundProbe::Reply::Silent); });
+  _sound.Ask(context, once);
+}
+
+// Decides for this video whether the server answers now. A video that has gone or been parked meanwhile has nothing
+// decided.
 void QtVideoPlayer::AskAboutNow(std::function<void(bool)> decide) {
   Playback* playback = _playback.get();
-  auto pending = std::make_shared<std::function<void(bool)>>(std::move(decide));
-  const auto once = [this, playback, pending](bool answers) {
-    if (_playback.get() == playback && *pending) std::exchange(*pending, {})(answers);
-  };
-  QTimer::singleShot(1s, playback, [once] { once(false); });
-  _sound.Ask(playback, once);
+  AskWithin(playback, [this, playback, decide = std::move(decide)](SoundProbe::Reply reply) {
+    if (_playback.get() == playback) decide(reply == SoundProbe::Reply::Answers);
+  });
 }
 
 void QtVideoPlayer::Make(const QUrl& url) {
@@ -102,7 +108,6 @@ void QtVideoPlayer::Make(const QUrl& url) {
   queue(playback->Player, &QMediaPlayer::errorOccurred, [this, isCurrent](QMediaPlayer::Error, const QString& reason) {
     if (!isCurrent()) return;
     qWarning("Video: %s", qUtf8Printable(reason));
-    _playback->HasFailed = true;
     if (_playback->Audio) {
       PlayOnWithoutSound();
     } else {
@@ -210,7 +215,7 @@ void QtVideoPlayer::Settle() {
     playback->SeekTo.reset();
     return;
   }
-  if (!playback->Audio || playback->HasFailed) return Apply();
+  if (!playback->Audio) return Apply();
   AskAboutNow([this](bool answers) {
     if (answers) {
       Apply();
@@ -242,10 +247,11 @@ void QtVideoPlayer::Close() {
 }
 
 // Stopping, pausing, taking the picture from or destroying a player with sound holds this thread while the server
-// hangs, and muting it does not. So one whose sound has not failed is muted, cut off from everything of ours and
-// parked, and destroyed once the server answers.
+// hangs, and muting it does not. So one with sound is muted, cut off from everything of ours and parked, and
+// destroyed once the server answers or refuses, since one that is gone holds nothing either. So is one that failed,
+// since a video's own error leaves its sound on a server that may hang.
 void QtVideoPlayer::Retire(std::unique_ptr<Playback> playback) {
-  if (!playback->Audio || playback->HasFailed) return;
+  if (!playback->Audio) return;
   playback->Audio->setMuted(true);
   playback->StallWatch.stop();
   QObject::disconnect(&playback->Player, nullptr, playback.get(), nullptr);
@@ -256,8 +262,8 @@ void QtVideoPlayer::Retire(std::unique_ptr<Playback> playback) {
 }
 
 void QtVideoPlayer::AskForParked() {
-  _sound.Ask(this, [this](bool answers) {
-    if (!answers) return;
+  AskWithin(this, [this](SoundProbe::Reply reply) {
+    if (reply == SoundProbe::Reply::Silent) return;
     _parked.clear();
     _parkedWatch.stop();
   });

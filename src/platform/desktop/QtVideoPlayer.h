@@ -17,7 +17,7 @@
 // and stopping, pausing, taking its picture or destroying it holds the calling thread until the server answers. So a
 // video with sound that stands still asks the server, and goes on as finished or without sound when it is silent; it
 // is paused, played or sought only once the server has answered; and a player with sound is never stopped: it is
-// muted, cut off and parked, and destroyed once the server answers.
+// muted, cut off and parked, and destroyed once the server answers or refuses.
 class QtVideoPlayer final : public VideoPlayer {
  public:
   explicit QtVideoPlayer(SoundProbe& sound);
@@ -40,6 +40,7 @@ class QtVideoPlayer final : public VideoPlayer {
   struct Playback;
 
   void Make(const QUrl& url);
+  void AskWithin(QObject* context, std::function<void(SoundProbe::Reply)> decide);
   void AskAboutNow(std::function<void(bool)> decide);
   void Start(bool withSound);
   void PlayOnWithoutSound();

@@ -29,9 +29,9 @@ void LeaveOutGStreamerSoundDevices() {
   });
 }
 
-// Qt plays through PulseAudio's sink, so that is the one asked. The sink shares its connection with every other of
-// the process under the same client name, so a video's sink would answer for a server that has hung since; under a
-// name of its own the probe connects anew each time.
+// The videos and the sound effects play through GStreamer's PulseAudio sink, so that is the one asked. The sink shares
+// its connection with every other of the process under the same client name, so a video's sink would answer for a
+// server that has hung since; under a name of its own the probe connects anew each time, whenever the server came.
 bool SinkOpens() {
   GstElement* sink = gst_element_factory_make("pulsesink", nullptr);
   if (sink == nullptr) return false;
@@ -40,6 +40,15 @@ bool SinkOpens() {
   gst_element_set_state(sink, GST_STATE_NULL);
   gst_object_unref(sink);
   return opens;
+}
+
+// A video's audio output asks for Qt's sound devices, whose list connects to the server on the thread that first asks,
+// waits for it there, and reconnects by a timer there, once. So they are first asked for here, before the first video
+// with sound, and while the server has just answered. Their list plays no part otherwise: a video plays its sound
+// through GStreamer's sink, which connects anew, also while Qt's list is empty.
+void MakeQtSoundDevicesHere() {
+  static std::once_flag once;
+  std::call_once(once, [] { QMediaDevices::defaultAudioOutput(); });
 }
 
 // One thread for the process, which ends with the application. A silent sound server can hold it, so it is waited
@@ -65,7 +74,7 @@ QObject& Asker() {
 
 SoundProbe::SoundProbe() {
   _state->Receiver = _receiver.get();
-  Ask(_receiver.get(), [](bool) {});
+  Ask(_receiver.get(), [](Reply) {});
 }
 
 SoundProbe::~SoundProbe() {
@@ -75,28 +84,29 @@ SoundProbe::~SoundProbe() {
 
 QThread& SoundProbe::Thread() { return *Asker().thread(); }
 
-bool SoundProbe::AskHere() {
+SoundProbe::Reply SoundProbe::AskHere() {
   LeaveOutGStreamerSoundDevices();
   const auto start = std::chrono::steady_clock::now();
-  // Qt's sound devices are asked for first here, so that they never first open elsewhere.
-  const bool answers = !QMediaDevices::defaultAudioOutput().isNull() && SinkOpens();
-  return answers && std::chrono::steady_clock::now() - start < kDeadline;
+  const bool opens = SinkOpens();
+  if (std::chrono::steady_clock::now() - start >= kDeadline) return Reply::Silent;
+  return opens ? Reply::Answers : Reply::Refuses;
 }
 
-void SoundProbe::Ask(QObject* context, std::function<void(bool)> answer) {
+void SoundProbe::Ask(QObject* context, std::function<void(Reply)> reply) {
   const std::lock_guard lock(_state->Lock);
-  _state->Waiting.push_back([context = QPointer(context), answer = std::move(answer)](bool answers) {
-    if (context) answer(answers);
+  _state->Waiting.push_back([context = QPointer(context), reply = std::move(reply)](Reply replied) {
+    if (context) reply(replied);
   });
   if (std::exchange(_state->IsAsking, true)) return;
   QMetaObject::invokeMethod(&Asker(), [state = _state] {
-    const bool answers = AskHere();
+    const Reply replied = AskHere();
+    if (replied == Reply::Answers) MakeQtSoundDevicesHere();
     const std::lock_guard answerLock(state->Lock);
     state->IsAsking = false;
     // Under the lock, so that the receiver cannot end meanwhile.
     if (state->Receiver != nullptr) {
-      QMetaObject::invokeMethod(state->Receiver, [answers, waiting = std::move(state->Waiting)] {
-        for (const auto& waiter : waiting) waiter(answers);
+      QMetaObject::invokeMethod(state->Receiver, [replied, waiting = std::move(state->Waiting)] {
+        for (const auto& waiter : waiting) waiter(replied);
       });
     }
     state->Waiting.clear();

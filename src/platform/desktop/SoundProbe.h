@@ -13,9 +13,9 @@
 // time.
 //
 // The sound thread is one for the process, runs an event loop and lives as long as the application object. It makes
-// GStreamer ready and leaves GStreamer's sound devices out, and it is the first to ask for Qt's sound devices: Qt 6.4
-// keeps that list for the process and reconnects it by a timer on the thread that first asked, so a thread that ended
-// would leave it stale for the run. The sound effects play on it too. At exit it is waited for no longer than a stop
+// GStreamer ready and leaves GStreamer's sound devices out, and at the first yes it is the first to ask for Qt's sound
+// devices, which a video's audio output asks for: Qt 6.4 connects that list on the thread that first asks and
+// reconnects it by a timer there. The sound effects play on it too. At exit it is waited for no longer than a stop
 // takes, since a silent server can hold it; it then ends by itself.
 class SoundProbe {
  public:
@@ -26,14 +26,17 @@ class SoundProbe {
   SoundProbe(const SoundProbe&) = delete;
   SoundProbe& operator=(const SoundProbe&) = delete;
 
-  // Asks on the sound thread, or joins a question that is open there. `answer` runs on the calling thread, which
-  // runs an event loop, while `context` lives; with no when there is no server or it took more than a second.
-  void Ask(QObject* context, std::function<void(bool)> answer);
+  // What the server did: answered within a second, refused within it, since none is there, or neither.
+  enum class Reply { Answers, Refuses, Silent };
+
+  // Asks on the sound thread, or joins a question that is open there. `reply` runs on the calling thread, which runs
+  // an event loop, while `context` lives.
+  void Ask(QObject* context, std::function<void(Reply)> reply);
 
   static QThread& Thread();
 
-  // Asks on the calling thread, and waits. No when there is no server, or it took more than a second.
-  static bool AskHere();
+  // Asks on the calling thread, and waits.
+  static Reply AskHere();
 
  private:
   struct State {
@@ -41,7 +44,7 @@ class SoundProbe {
     // Where answers are posted to; none once the probe is gone.
     QObject* Receiver = nullptr;
     bool IsAsking = false;
-    std::vector<std::function<void(bool)>> Waiting;
+    std::vector<std::function<void(Reply)>> Waiting;
   };
 
   std::shared_ptr<State> _state = std::make_shared<State>();

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/VideoPlayer.h"
+#include "support/RawHttpServer.h"
 #include "support/SilentSoundServer.h"
 #include "support/SoundServer.h"
 #include "support/window/Journey.h"
@@ -60,10 +61,10 @@ struct AdQuizJourney : Journey {
     Play("any", "none");
   }
 
-  // Plays a video to its question, answers it rightly and goes back to the hub. With sound, the server has a stream
-  // while it plays. The quiz asks its two questions in turn.
+  // Plays a video to its question, answers it rightly and goes back to the hub. With sound, the server has the
+  // video's own stream while it plays. The quiz asks its two questions in turn.
   void WatchAndAnswer(const SoundServer& sound, bool heard) {
-    if (heard) Await("the video's sound", [&sound] { return sound.Streams() > 0; });
+    if (heard) AwaitTheVideosSound(sound);
     See("answer_*");
     EXPECT_EQ(CountOf("Popup_error_video_popup"), 0);
     TapText(_answered++ % 2 == 0 ? "Zrno" : "Od 6 ujutru");
@@ -78,6 +79,10 @@ struct AdQuizJourney : Journey {
     change();
     WatchAndAnswer(sound, false);
     EXPECT_LT(stall.Longest(), 1s);
+  }
+
+  void AwaitTheVideosSound(const SoundServer& sound) {
+    Await("the video's sound", [&sound] { return sound.Streams(SoundServer::Of::Videos) > 0; });
   }
 
   int Tokens() const { return Server.User("nova_nina")["tokens"].toInt(); }
@@ -126,12 +131,11 @@ TEST_F(AdQuizJourney, ASilentSoundServerHoldsUpNeitherTheWindowNorTheVideo) {
 }
 
 // A video takes sound only from an answer about now: a server that answered at the video before and hangs or has gone
-// at this one, or goes during it, costs the video its sound, never the video or the window.
+// at this one, or goes as it opens, costs the video its sound, never the video or the window.
 TEST_F(AdQuizJourney, ASoundServerThatHangsOrGoesCostsOnlyTheSound) {
   SKIP_WITHOUT_SOUND_SERVER();
   SoundServer sound;
   Play("bakery", "none");
-  Await("the video's sound", [&sound] { return sound.Streams() > 0; });
   WatchWithoutSoundAfter(sound, [&sound] { sound.End(); });
 
   sound.Start();
@@ -151,13 +155,30 @@ TEST_F(AdQuizJourney, ASoundServerThatHangsOrGoesCostsOnlyTheSound) {
   });
 }
 
+// A sound server that comes up after the app gives sound to the next video and to the effects, which each connect
+// anew.
+TEST_F(AdQuizJourney, ASoundServerThatComesAfterTheStartIsHeard) {
+  SKIP_WITHOUT_SOUND_SERVER();
+  SoundServer sound;
+  sound.End();
+  Server.PatchConfig({{"adQuiz", "bakery"}, {"adQuizPrize", "none"}});
+  LaunchToHub("nova_nina");
+  QElapsedTimer since;
+  since.start();
+  Await("a second", [&since] { return since.elapsed() > 1'000; });
+  sound.Start();
+  Tap("PlayVideo");
+  WatchAndAnswer(sound, true);
+  Await("the effects' sound", [&sound] { return sound.Streams(SoundServer::Of::Effects) > 0; });
+}
+
 // A server that hangs while a video plays with sound lets the picture play on: the video still ends in its question,
 // which pays, and neither that end, the videos after it, an exit from one nor quitting waits on the server.
 TEST_F(AdQuizJourney, ASoundServerThatHangsDuringAVideoCostsOnlyTheSound) {
   SKIP_WITHOUT_SOUND_SERVER();
   SoundServer sound;
   const auto hangMidway = [&sound, this] {
-    Await("the video's sound", [&sound] { return sound.Streams() > 0; });
+    AwaitTheVideosSound(sound);
     Await("the middle", [] { return VideoPlayer::Instance().Position() > 1s; });
     sound.Hang();
   };
@@ -307,4 +328,45 @@ TEST_F(AdQuizJourney, AStreamThatRunsDryShowsTheSpinnerAndGoesOn) {
   See("LoaderHolder");
   stream.write(clip.mid(clip.size() / 2));
   Await("the end of the video", [this] { return Server.Count("GET /ad-quizzes/*/questions/next") == 1; });
+}
+
+// A video with sound that fails by itself while the server hangs leaves its sound on the server: it ends in the popup
+// without holding the window.
+TEST_F(AdQuizJourney, AVideoThatBreaksWhileTheSoundServerHangsEndsInThePopup) {
+  SKIP_WITHOUT_SOUND_SERVER();
+  SoundServer sound;
+  QFile file(SourcePath("devserver/media/bakery.mp4"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray clip = file.readAll();
+  // Half the clip from its start, and all that is asked for after it, until the clip breaks: then none.
+  RawHttpServer media;
+  bool isBroken = false;
+  QPointer<QTcpSocket> first;
+  media.OnRequest = [&](const RawHttpServer::Request& request) {
+    const qint64 from = request.Headers.value("range").mid(sizeof "bytes=" - 1).split('-')[0].toLongLong();
+    const QByteArray size = QByteArray::number(clip.size());
+    if (isBroken) {
+      request.Reply({}, 404);
+    } else if (from == 0) {
+      first = request.Socket;
+      request.Socket->write("HTTP/1.1 200 OK\r\nAccept-Ranges: bytes\r\nContent-Length: " + size + "\r\n\r\n" +
+                            clip.first(clip.size() / 2));
+    } else {
+      request.Reply(clip.sliced(from), 206,
+                    "Content-Range: bytes " + QByteArray::number(from) + '-' + QByteArray::number(clip.size() - 1) +
+                        '/' + size + "\r\n");
+    }
+  };
+  PlayFrom(media.Url() + "/clip.mp4");
+  AwaitTheVideosSound(sound);
+  Await("the video to play", [] { return VideoPlayer::Instance().Position() > 200ms; });
+  const LongestStall stall;
+  sound.Hang();
+  isBroken = true;
+  first->abort();
+  See("Popup_error_video_popup");
+  Tap("OneButton");
+  See("PlayVideo");
+  EXPECT_LT(stall.Longest(), 1s);
+  sound.Wake();
 }

@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <optional>
+#include <thread>
 
 #include "platform/desktop/AudioMixer.h"
 #include "platform/desktop/QtAudioOutput.h"
@@ -31,7 +33,7 @@ struct AudioOutputTest : testing::Test {
 
   std::vector<qint16> Hear(int count) {
     std::vector<qint16> samples(count);
-    EXPECT_EQ(mixer.read(reinterpret_cast<char*>(samples.data()), 2 * count), 2 * count);
+    mixer.Mix(samples);
     return samples;
   }
 
@@ -66,32 +68,36 @@ TEST_F(AudioOutputTest, WithoutADeviceItCarriesOnQuietly) {
     QtAudioOutput output(sound);
     for (int play = 0; play < 50; ++play) output.Play(Clip("effect", {1}), 1, Repeat::Once);
   }
-  // Qt itself says once that it found no sound server.
-  EXPECT_LE(log.Lines().size(), 1);
+  EXPECT_THAT(log.Lines(), testing::IsEmpty());
 }
 
-// The effects' stream comes back once the server answers again: one restarted, and one silent at first.
+// The effects' stream comes back within a few seconds of the next sound once the server answers again: one restarted
+// at once, one away longer than Qt's own sound devices wait for it, and one silent at first.
 TEST_F(AudioOutputTest, TheEffectsComeBackWithTheServer) {
   SKIP_WITHOUT_SOUND_SERVER();
-  for (const bool restarts : {true, false}) {
-    SCOPED_TRACE(restarts ? "restarted" : "silent at first");
+  // How long the server is away after the effects were heard; none for one that is silent at first.
+  for (const std::optional<Duration> away :
+       {std::optional<Duration>(0s), std::optional<Duration>(6s), std::optional<Duration>()}) {
+    SCOPED_TRACE(away ? QString("away %1 s").arg(TotalSeconds(*away)).toStdString() : "silent at first");
     SoundServer server;
-    if (!restarts) server.Hang();
+    if (!away) server.Hang();
     SoundProbe sound;
     QtAudioOutput output(sound);
     const QUrl music = Clip("music", QList<qint16>(100, 1));
     const auto heard = [&] {
-      for (const QDeadlineTimer deadline(20s); !deadline.hasExpired(); QThread::msleep(200)) {
+      for (const QDeadlineTimer deadline(7s); !deadline.hasExpired(); QThread::msleep(200)) {
         output.Play(music, 1, Repeat::Loop);
-        if (server.Streams() > 0) return true;
+        if (server.Streams(SoundServer::Of::Effects) > 0) return true;
       }
       return false;
     };
-    if (restarts) {
+    if (away) {
       ASSERT_TRUE(heard());
       server.End();
+      std::this_thread::sleep_for(*away);
       server.Start();
     } else {
+      output.Play(music, 1, Repeat::Loop);
       QThread::sleep(2);
       server.Wake();
     }
