@@ -131,11 +131,18 @@ TEST_F(AdQuizJourney, ASilentSoundServerHoldsUpNeitherTheWindowNorTheVideo) {
 }
 
 // A video takes sound only from an answer about now: a server that answered at the video before and hangs or has gone
-// at this one, or goes as it opens, costs the video its sound, never the video or the window.
+// at this one, or goes as it opens or while it plays with its own sound, costs the video its sound, never the video or
+// the window.
 TEST_F(AdQuizJourney, ASoundServerThatHangsOrGoesCostsOnlyTheSound) {
   SKIP_WITHOUT_SOUND_SERVER();
   SoundServer sound;
   Play("bakery", "none");
+  WatchWithoutSoundAfter(sound, [&sound] { sound.End(); });
+
+  sound.Start();
+  Tap("PlayVideo");
+  AwaitTheVideosSound(sound);
+  Await("the middle", [] { return VideoPlayer::Instance().Position() > 1s; });
   WatchWithoutSoundAfter(sound, [&sound] { sound.End(); });
 
   sound.Start();
